@@ -1,0 +1,24 @@
+// The registry on Linux: a UTF-8 text file, named by the environment variable VOXMOD_REGISTRY.
+//
+//   # A comment.
+//   [HKEY_LOCAL_MACHINE\SOFTWARE\Brivane\VqDriver]
+//   Debug=dword:1
+//
+//   [HKEY_CURRENT_USER\SOFTWARE\Brivane Selo\Office Printer]
+//   JobPPId=text:1234
+//   PrinterName=wide:Office Printer
+//   VqPrivatePrintAccessCode=hex:5a 01 c3 7e 90
+//
+// `dword` is a decimal number, `hex` a list of bytes. `text` stores the rest of the line as it
+// stands and `wide` stores it in UTF-16, each with a terminator. A line in any other form is
+// ignored. The file is read whenever a key is opened and is never written: a deleted value is gone
+// only for the key object that deleted it.
+#pragma once
+
+#include "platform/platform.h"
+
+namespace voxmod::posix {
+
+std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, std::u16string_view path, KeyAccess access);
+
+}  // namespace voxmod::posix
