@@ -66,21 +66,30 @@ enum class FeedMode : uint16_t {
   LongEdgeTurned = 1,
   ShortEdge = 2,
   ShortEdgeTurned = 3,
-  ByOrientation = 4,  // The sub-settings of FeedEdge give one of the four modes above.
+  ByOrientation = 4,  // Each orientation has a FeedChoice of its own.
 };
+
+enum class FeedChoice : uint16_t { LongEdge, LongEdgeTurned, ShortEdge, ShortEdgeTurned };
 
 struct FeedEdge {
   FeedMode mode : 8;  // Bit 0.
   uint16_t : 1;
   uint16_t chosen : 1;              // Bit 9.
   PageOrientation orientation : 2;  // Bit 10: the orientation for which the setting was made.
-  FeedMode portraitMode : 2;        // Bit 12.
-  FeedMode landscapeMode : 2;       // Bit 14.
+  FeedChoice portrait : 2;          // Bit 12.
+  FeedChoice landscape : 2;         // Bit 14.
 
   // Second word: the same two for forms outside the model's form set.
-  FeedMode otherPortraitMode : 2;   // Bit 0.
-  FeedMode otherLandscapeMode : 2;  // Bit 2.
+  FeedChoice otherPortrait : 2;   // Bit 0.
+  FeedChoice otherLandscape : 2;  // Bit 2.
   uint16_t : 12;
+
+  static constexpr bool IsShortEdge(FeedChoice choice) { return choice >= FeedChoice::ShortEdge; }
+  // A mode above ByOrientation is not a short-edge mode.
+  constexpr bool FeedsShortEdge() const {
+    if (mode == FeedMode::ByOrientation) return IsShortEdge(portrait) && IsShortEdge(landscape);
+    return mode == FeedMode::ShortEdge || mode == FeedMode::ShortEdgeTurned;
+  }
 };
 
 // Finishing.
