@@ -153,7 +153,7 @@ bool TraceSwitch::Read() {
 
   std::optional<uint32_t> value;
   try {
-    value = ReadRegistryDword(RegistryRoot::LocalMachine, kSwitchKey, kSwitchValue);
+    value = ReadRegistryDword(RegistryHive::LocalMachine, kSwitchKey, kSwitchValue);
   } catch (const std::bad_alloc&) {
     // Tracing must never be what fails an operation. The next query tries again.
     return false;

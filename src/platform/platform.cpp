@@ -28,15 +28,15 @@ void SetOwnModuleHandle(void* handle) {
   ownModuleHandle.store(handle);
 }
 
-std::optional<std::vector<uint8_t>> ReadRegistryBytes(RegistryRoot root, std::u16string_view path,
+std::optional<std::vector<uint8_t>> ReadRegistryBytes(RegistryHive hive, std::u16string_view path,
                                                       std::u16string_view name) {
-  const auto key = GetPlatform().OpenKey(root, path, KeyAccess::Read);
+  const auto key = GetPlatform().OpenKey(hive, path, KeyAccess::Read);
   return key ? key->ReadValue(name) : std::nullopt;
 }
 
-std::optional<uint32_t> ReadRegistryDword(RegistryRoot root, std::u16string_view path,
+std::optional<uint32_t> ReadRegistryDword(RegistryHive hive, std::u16string_view path,
                                           std::u16string_view name) {
-  const auto bytes = ReadRegistryBytes(root, path, name);
+  const auto bytes = ReadRegistryBytes(hive, path, name);
   if (!bytes || bytes->size() > sizeof(uint32_t)) return std::nullopt;
   uint32_t value = 0;
   for (size_t i = bytes->size(); i > 0; --i) value = value << 8 | (*bytes)[i - 1];

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "voxmod/windows_types.h"
+
 namespace voxmod {
 
 // Stands for the system's ANSI code page wherever a code page is asked for.
@@ -27,19 +29,6 @@ struct OsVersion {
   constexpr bool IsAtLeast(uint32_t wantedMajor, uint32_t wantedMinor) const {
     return majorVersion != wantedMajor ? majorVersion > wantedMajor : minorVersion >= wantedMinor;
   }
-};
-
-// Months and days count from 1.
-struct DateTime {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  int hour = 0;
-  int minute = 0;
-  int second = 0;
-  int millisecond = 0;
-
-  bool operator==(const DateTime&) const = default;
 };
 
 enum class UserNameForm {
@@ -60,7 +49,7 @@ struct UserNameResult {
   bool Succeeded() const { return error == 0; }
 };
 
-enum class RegistryRoot {
+enum class RegistryHive {
   LocalMachine,
   // The hive of the user that the process runs as.
   CurrentUser,
@@ -162,11 +151,11 @@ class Platform {
   virtual bool IsLeadByte(uint32_t codePage, uint8_t byte) const = 0;
 
   // Time.
-  virtual DateTime LocalTime() const = 0;
+  virtual SystemTime LocalTime() const = 0;
   // Fails for a date or time that does not exist.
-  virtual std::optional<DateTime> ToLocalTime(const DateTime& utc) const = 0;
+  virtual std::optional<SystemTime> ToLocalTime(const SystemTime& utc) const = 0;
   // The time of day as the system's locale writes it, in the ANSI code page.
-  virtual std::optional<std::string> TimeText(const DateTime& time) const = 0;
+  virtual std::optional<std::string> TimeText(const SystemTime& time) const = 0;
 
   // Names. A path that cannot be found is empty.
   virtual UserNameResult UserName(UserNameForm form) const = 0;
@@ -176,7 +165,7 @@ class Platform {
   virtual std::u16string SystemDirectory() const = 0;
 
   // Registry and files.
-  virtual std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, std::u16string_view path,
+  virtual std::unique_ptr<RegistryKey> OpenKey(RegistryHive hive, std::u16string_view path,
                                                KeyAccess access) = 0;
   // Opens for reading and writing, and creates the file when it is missing.
   virtual std::unique_ptr<File> OpenExclusive(std::u16string_view path) = 0;
@@ -216,11 +205,11 @@ void* OwnModuleHandle();
 void SetOwnModuleHandle(void* handle);
 
 // Opens a key, reads one value and closes the key again.
-std::optional<std::vector<uint8_t>> ReadRegistryBytes(RegistryRoot root, std::u16string_view path,
+std::optional<std::vector<uint8_t>> ReadRegistryBytes(RegistryHive hive, std::u16string_view path,
                                                       std::u16string_view name);
 
 // Reads a value of any type as a little-endian number. Fails when it is longer than four bytes.
-std::optional<uint32_t> ReadRegistryDword(RegistryRoot root, std::u16string_view path,
+std::optional<uint32_t> ReadRegistryDword(RegistryHive hive, std::u16string_view path,
                                           std::u16string_view name);
 
 }  // namespace voxmod

@@ -12,7 +12,7 @@ namespace {
 class Trace : public ::testing::Test {
  protected:
   void StoreSwitch(const FakePlatform::Bytes& bytes) {
-    platform.SetValue(RegistryRoot::LocalMachine, u"SOFTWARE\\Brivane\\VqDriver", u"Debug", bytes);
+    platform.SetValue(RegistryHive::LocalMachine, u"SOFTWARE\\Brivane\\VqDriver", u"Debug", bytes);
   }
 
   FakePlatform platform;

@@ -11,7 +11,7 @@ namespace {
 
 using ::testing::Contains;
 using Bytes = std::vector<uint8_t>;
-using enum RegistryRoot;
+using enum RegistryHive;
 
 TEST(CodePages, ConvertBothWays) {
   const struct {
@@ -123,15 +123,15 @@ TEST(Files, AreCreatedHeldAloneOverwrittenAndShortened) {
 }
 
 TEST(Clock, ConvertsOnlyMomentsThatExist) {
-  const auto local = GetPlatform().ToLocalTime({2024, 2, 29, 12, 0, 15, 123});
+  const auto local = GetPlatform().ToLocalTime({2024, 2, 0, 29, 12, 0, 15, 123});
   ASSERT_TRUE(local);
-  EXPECT_EQ(local->year, 2024);
-  EXPECT_EQ(local->millisecond, 123);
-  EXPECT_FALSE(GetPlatform().ToLocalTime({2025, 4, 31, 12, 0, 0, 0}));
-  EXPECT_FALSE(GetPlatform().ToLocalTime({2025, 2, 1, 24, 0, 0, 0}));
+  EXPECT_EQ(local->wYear, 2024);
+  EXPECT_EQ(local->wMilliseconds, 123);
+  EXPECT_FALSE(GetPlatform().ToLocalTime({2025, 4, 0, 31, 12, 0, 0, 0}));
+  EXPECT_FALSE(GetPlatform().ToLocalTime({2025, 2, 0, 1, 24, 0, 0, 0}));
   EXPECT_FALSE(GetPlatform().ToLocalTime({}));
   EXPECT_TRUE(GetPlatform().ToLocalTime(GetPlatform().LocalTime()));
-  EXPECT_THAT(GetPlatform().TimeText({2024, 2, 29, 11, 5, 9, 0}).value(),
+  EXPECT_THAT(GetPlatform().TimeText({2024, 2, 0, 29, 11, 5, 9, 0}).value(),
               ::testing::HasSubstr("11:05:09"));
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <fstream>
 
@@ -19,7 +20,7 @@ TEST(RegistryFile, HoldsFourKindsOfValueAndSkipsMalformedLines) {
          "#Comment=dword:1\nBadNumber=dword:12x\nBadBytes=hex:zz\nBadType=real:1\nNoType=1\n"
          "[HKEY_CURRENT_USER\\B]\nOther=dword:1\n";
 
-  const auto key = GetPlatform().OpenKey(RegistryRoot::ImpersonatedUser, u"A", KeyAccess::Read);
+  const auto key = GetPlatform().OpenKey(RegistryHive::ImpersonatedUser, u"A", KeyAccess::Read);
   ASSERT_TRUE(key);
   EXPECT_EQ(key->ReadValue(u"Number"), (Bytes{2, 1, 0, 0}));
   EXPECT_EQ(key->ReadValue(u"Text"), (Bytes{'a', '=', 'b', ':', 'c', 0}));
@@ -33,8 +34,9 @@ TEST(RegistryFile, HoldsFourKindsOfValueAndSkipsMalformedLines) {
 
 TEST(Clock, LocalTimeFollowsTheZoneAcrossTheYearsEnd) {
   setenv("TZ", "JST-9", 1);
-  EXPECT_EQ(GetPlatform().ToLocalTime({2025, 12, 31, 23, 30, 1, 2}),
-            (DateTime{2026, 1, 1, 8, 30, 1, 2}));
+  const SystemTime local = GetPlatform().ToLocalTime({2025, 12, 3, 31, 23, 30, 1, 2}).value();
+  using Words = std::array<uint16_t, 8>;
+  EXPECT_EQ(std::bit_cast<Words>(local), (Words{2026, 1, 4, 1, 8, 30, 1, 2}));
   unsetenv("TZ");
 }
 

@@ -26,11 +26,11 @@ TEST(Libraries, ComeFromTheSystemDirectoryOrAFullPathAndAreReleased) {
 
 TEST(Registry, TheImpersonatedUsersHiveIsOpenedAfreshAndNotThroughThePredefinedKey) {
   const auto registry = ScratchRegistry::Make();
-  const auto opens = [](RegistryRoot root) {
-    return GetPlatform().OpenKey(root, u"Control Panel", KeyAccess::Read) != nullptr;
+  const auto opens = [](RegistryHive hive) {
+    return GetPlatform().OpenKey(hive, u"Control Panel", KeyAccess::Read) != nullptr;
   };
-  EXPECT_FALSE(opens(RegistryRoot::CurrentUser));
-  EXPECT_TRUE(opens(RegistryRoot::ImpersonatedUser));
+  EXPECT_FALSE(opens(RegistryHive::CurrentUser));
+  EXPECT_TRUE(opens(RegistryHive::ImpersonatedUser));
 }
 
 TEST(Fonts, IncludeAnInstalledTrueTypeFace) {

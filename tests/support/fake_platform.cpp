@@ -14,8 +14,8 @@ char16_t Folded(char16_t unit) {
   return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
 }
 
-std::u16string KeyName(RegistryRoot root, std::u16string_view path) {
-  return static_cast<char16_t>(u'0' + static_cast<int>(root)) + (u'\\' + std::u16string(path));
+std::u16string KeyName(RegistryHive hive, std::u16string_view path) {
+  return static_cast<char16_t>(u'0' + static_cast<int>(hive)) + (u'\\' + std::u16string(path));
 }
 
 std::string TwoDigits(int value) {
@@ -30,9 +30,9 @@ bool NoCaseLess::operator()(std::u16string_view left, std::u16string_view right)
 
 class FakePlatform::Key final : public RegistryKey {
  public:
-  Key(FakePlatform& platform, RegistryRoot root, std::u16string_view path, KeyAccess access)
+  Key(FakePlatform& platform, RegistryHive hive, std::u16string_view path, KeyAccess access)
       : m_Platform(platform),
-        m_Values(platform.ValuesOf(root, path)),
+        m_Values(platform.ValuesOf(hive, path)),
         m_Path(path),
         m_Access(access) {}
 
@@ -155,7 +155,7 @@ FakePlatform::~FakePlatform() {
 }
 
 void FakePlatform::TurnTraceOn() {
-  SetDword(RegistryRoot::LocalMachine, u"SOFTWARE\\Brivane\\VqDriver", u"Debug", 1);
+  SetDword(RegistryHive::LocalMachine, u"SOFTWARE\\Brivane\\VqDriver", u"Debug", 1);
   TraceSwitch::ForgetAll();
 }
 
@@ -178,25 +178,27 @@ bool FakePlatform::IsLeadByte(uint32_t codePage, uint8_t byte) const {
   return SystemPlatform().IsLeadByte(Resolved(codePage), byte);
 }
 
-std::optional<DateTime> FakePlatform::ToLocalTime(const DateTime& utc) const {
+std::optional<SystemTime> FakePlatform::ToLocalTime(const SystemTime& utc) const {
   using namespace std::chrono;
   if (!SystemPlatform().ToLocalTime(utc)) return std::nullopt;
-  const auto moment = sys_days(year(utc.year) / utc.month / utc.day) + hours(utc.hour) +
-                      minutes(utc.minute + minutesEastOfUtc);
+  const auto moment = sys_days(year(utc.wYear) / utc.wMonth / utc.wDay) + hours(utc.wHour) +
+                      minutes(utc.wMinute + minutesEastOfUtc);
   const year_month_day date(floor<days>(moment));
   const hh_mm_ss time(moment - floor<days>(moment));
-  return DateTime{static_cast<int>(date.year()),
-                  static_cast<int>(static_cast<unsigned>(date.month())),
-                  static_cast<int>(static_cast<unsigned>(date.day())),
-                  static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()),
-                  utc.second,
-                  utc.millisecond};
+  const auto word = [](auto value) { return static_cast<uint16_t>(value); };
+  return SystemTime{word(int{date.year()}),
+                    word(unsigned{date.month()}),
+                    word(weekday(date).c_encoding()),
+                    word(unsigned{date.day()}),
+                    word(time.hours().count()),
+                    word(time.minutes().count()),
+                    utc.wSecond,
+                    utc.wMilliseconds};
 }
 
-std::optional<std::string> FakePlatform::TimeText(const DateTime& time) const {
+std::optional<std::string> FakePlatform::TimeText(const SystemTime& time) const {
   if (timeTextFails) return std::nullopt;
-  return TwoDigits(time.hour) + ':' + TwoDigits(time.minute) + ':' + TwoDigits(time.second);
+  return TwoDigits(time.wHour) + ':' + TwoDigits(time.wMinute) + ':' + TwoDigits(time.wSecond);
 }
 
 UserNameResult FakePlatform::UserName(UserNameForm form) const {
@@ -204,58 +206,58 @@ UserNameResult FakePlatform::UserName(UserNameForm form) const {
   return form == UserNameForm::DnsDomain ? dnsName : samName;
 }
 
-NameMap<FakePlatform::Bytes>& FakePlatform::ValuesOf(RegistryRoot root, std::u16string_view path) {
+NameMap<FakePlatform::Bytes>& FakePlatform::ValuesOf(RegistryHive hive, std::u16string_view path) {
   const size_t lastSeparator = path.rfind(u'\\');
-  if (lastSeparator != std::u16string_view::npos) AddKey(root, path.substr(0, lastSeparator));
-  return m_Keys[KeyName(root, path)];
+  if (lastSeparator != std::u16string_view::npos) AddKey(hive, path.substr(0, lastSeparator));
+  return m_Keys[KeyName(hive, path)];
 }
 
-void FakePlatform::AddKey(RegistryRoot root, std::u16string_view path) {
-  ValuesOf(root, path);
+void FakePlatform::AddKey(RegistryHive hive, std::u16string_view path) {
+  ValuesOf(hive, path);
 }
 
-void FakePlatform::SetValue(RegistryRoot root, std::u16string_view path, std::u16string_view name,
+void FakePlatform::SetValue(RegistryHive hive, std::u16string_view path, std::u16string_view name,
                             Bytes bytes) {
-  ValuesOf(root, path)[std::u16string(name)] = std::move(bytes);
+  ValuesOf(hive, path)[std::u16string(name)] = std::move(bytes);
 }
 
-void FakePlatform::SetDword(RegistryRoot root, std::u16string_view path, std::u16string_view name,
+void FakePlatform::SetDword(RegistryHive hive, std::u16string_view path, std::u16string_view name,
                             uint32_t value) {
   Bytes bytes;
   AppendLittleEndian<uint32_t>(bytes, value);
-  SetValue(root, path, name, bytes);
+  SetValue(hive, path, name, bytes);
 }
 
-void FakePlatform::SetText(RegistryRoot root, std::u16string_view path, std::u16string_view name,
+void FakePlatform::SetText(RegistryHive hive, std::u16string_view path, std::u16string_view name,
                            std::string_view text) {
   Bytes bytes(text.begin(), text.end());
   bytes.push_back(0);
-  SetValue(root, path, name, bytes);
+  SetValue(hive, path, name, bytes);
 }
 
-void FakePlatform::SetWideText(RegistryRoot root, std::u16string_view path,
+void FakePlatform::SetWideText(RegistryHive hive, std::u16string_view path,
                                std::u16string_view name, std::u16string_view text) {
   Bytes bytes;
   for (const char16_t unit : text) AppendLittleEndian<uint16_t>(bytes, unit);
   AppendLittleEndian<uint16_t>(bytes, 0);
-  SetValue(root, path, name, bytes);
+  SetValue(hive, path, name, bytes);
 }
 
-bool FakePlatform::HasKey(RegistryRoot root, std::u16string_view path) const {
-  return m_Keys.contains(KeyName(root, path));
+bool FakePlatform::HasKey(RegistryHive hive, std::u16string_view path) const {
+  return m_Keys.contains(KeyName(hive, path));
 }
 
-bool FakePlatform::HasValue(RegistryRoot root, std::u16string_view path,
+bool FakePlatform::HasValue(RegistryHive hive, std::u16string_view path,
                             std::u16string_view name) const {
-  return HasKey(root, path) && m_Keys.at(KeyName(root, path)).contains(std::u16string(name));
+  return HasKey(hive, path) && m_Keys.at(KeyName(hive, path)).contains(std::u16string(name));
 }
 
-std::unique_ptr<RegistryKey> FakePlatform::OpenKey(RegistryRoot root, std::u16string_view path,
+std::unique_ptr<RegistryKey> FakePlatform::OpenKey(RegistryHive hive, std::u16string_view path,
                                                    KeyAccess access) {
   const std::scoped_lock lock(m_Mutex);
   if (registryIsReadOnly && access != KeyAccess::Read) return nullptr;
-  if (access != KeyAccess::Create && !HasKey(root, path)) return nullptr;
-  return std::make_unique<Key>(*this, root, path, access);
+  if (access != KeyAccess::Create && !HasKey(hive, path)) return nullptr;
+  return std::make_unique<Key>(*this, hive, path, access);
 }
 
 std::unique_ptr<File> FakePlatform::OpenExclusive(std::u16string_view path) {

@@ -47,7 +47,7 @@ class FakePlatform final : public Platform {
   std::optional<OsVersion> version = OsVersion{true, 10, 0};
   uint32_t ansiCodePage = 1252;
   bool conversionsFail = false;
-  DateTime localTime = {2026, 12, 19, 14, 30, 15, 123};
+  SystemTime localTime = {2026, 12, 6, 19, 14, 30, 15, 123};  // Saturday, 19 December.
   int minutesEastOfUtc = 0;
   bool timeTextFails = false;  // The text is otherwise in the form 14:30:15.
   UserNameResult accountName = {u"anna"};
@@ -58,18 +58,18 @@ class FakePlatform final : public Platform {
   std::u16string systemDirectory = u"C:\\Windows\\System32";
   InstalledFonts installedFonts;
 
-  // The registry. The three roots are separate trees, and a key exists once a key below it does.
-  void AddKey(RegistryRoot root, std::u16string_view path);
-  void SetValue(RegistryRoot root, std::u16string_view path, std::u16string_view name, Bytes bytes);
-  void SetDword(RegistryRoot root, std::u16string_view path, std::u16string_view name,
+  // The registry. The three hives are separate trees, and a key exists once a key below it does.
+  void AddKey(RegistryHive hive, std::u16string_view path);
+  void SetValue(RegistryHive hive, std::u16string_view path, std::u16string_view name, Bytes bytes);
+  void SetDword(RegistryHive hive, std::u16string_view path, std::u16string_view name,
                 uint32_t value);
   // The two texts are stored with their terminator.
-  void SetText(RegistryRoot root, std::u16string_view path, std::u16string_view name,
+  void SetText(RegistryHive hive, std::u16string_view path, std::u16string_view name,
                std::string_view text);
-  void SetWideText(RegistryRoot root, std::u16string_view path, std::u16string_view name,
+  void SetWideText(RegistryHive hive, std::u16string_view path, std::u16string_view name,
                    std::u16string_view text);
-  bool HasKey(RegistryRoot root, std::u16string_view path) const;
-  bool HasValue(RegistryRoot root, std::u16string_view path, std::u16string_view name) const;
+  bool HasKey(RegistryHive hive, std::u16string_view path) const;
+  bool HasValue(RegistryHive hive, std::u16string_view path, std::u16string_view name) const;
   bool registryIsReadOnly = false;            // Keys then open for reading only.
   std::vector<std::u16string> deletedValues;  // Each is the key's path, a backslash and the name.
 
@@ -104,14 +104,14 @@ class FakePlatform final : public Platform {
   std::optional<std::string> ToNarrow(uint32_t codePage, std::u16string_view text) const override;
   std::optional<std::u16string> ToWide(uint32_t codePage, std::string_view text) const override;
   bool IsLeadByte(uint32_t codePage, uint8_t byte) const override;
-  DateTime LocalTime() const override { return localTime; }
-  std::optional<DateTime> ToLocalTime(const DateTime& utc) const override;
-  std::optional<std::string> TimeText(const DateTime& time) const override;
+  SystemTime LocalTime() const override { return localTime; }
+  std::optional<SystemTime> ToLocalTime(const SystemTime& utc) const override;
+  std::optional<std::string> TimeText(const SystemTime& time) const override;
   UserNameResult UserName(UserNameForm form) const override;
   std::u16string ProcessPath() const override { return processPath; }
   std::u16string ModulePath() const override { return modulePath; }
   std::u16string SystemDirectory() const override { return systemDirectory; }
-  std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, std::u16string_view path,
+  std::unique_ptr<RegistryKey> OpenKey(RegistryHive hive, std::u16string_view path,
                                        KeyAccess access) override;
   std::unique_ptr<File> OpenExclusive(std::u16string_view path) override;
   bool IsReadableFile(std::u16string_view path) const override;
@@ -131,7 +131,7 @@ class FakePlatform final : public Platform {
   class OpenedIpHelper;
 
   uint32_t Resolved(uint32_t codePage) const;
-  NameMap<Bytes>& ValuesOf(RegistryRoot root, std::u16string_view path);
+  NameMap<Bytes>& ValuesOf(RegistryHive hive, std::u16string_view path);
   std::unique_ptr<Library> Load(NameMap<FakeLibrary>& from, std::u16string_view name);
 
   Platform* m_pPrevious;

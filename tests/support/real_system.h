@@ -24,13 +24,13 @@ class ScratchDirectory {
 };
 
 // While it lives, the local-machine and current-user trees of the real platform hold only what the
-// test stores. On Windows, RegistryRoot::ImpersonatedUser still reaches the user's true hive.
+// test stores. On Windows, RegistryHive::ImpersonatedUser still reaches the user's true hive.
 class ScratchRegistry {
  public:
   static std::unique_ptr<ScratchRegistry> Make();
   virtual ~ScratchRegistry() = default;
 
-  virtual void SetValue(RegistryRoot root, std::u16string_view path, std::u16string_view name,
+  virtual void SetValue(RegistryHive hive, std::u16string_view path, std::u16string_view name,
                         const std::vector<uint8_t>& bytes) = 0;
 };
 

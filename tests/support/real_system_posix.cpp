@@ -15,10 +15,10 @@ class RegistryFile final : public ScratchRegistry {
   RegistryFile() { setenv("VOXMOD_REGISTRY", m_File.c_str(), 1); }
   ~RegistryFile() override { unsetenv("VOXMOD_REGISTRY"); }
 
-  void SetValue(RegistryRoot root, std::u16string_view path, std::u16string_view name,
+  void SetValue(RegistryHive hive, std::u16string_view path, std::u16string_view name,
                 const std::vector<uint8_t>& bytes) override {
     std::ofstream file(m_File, std::ios::app);
-    file << (root == RegistryRoot::LocalMachine ? "[HKEY_LOCAL_MACHINE\\" : "[HKEY_CURRENT_USER\\")
+    file << (hive == RegistryHive::LocalMachine ? "[HKEY_LOCAL_MACHINE\\" : "[HKEY_CURRENT_USER\\")
          << posix::ToUtf8(path) << "]\n"
          << posix::ToUtf8(name) << "=hex:" << std::hex << std::setfill('0');
     for (const int byte : bytes) file << std::setw(2) << byte;

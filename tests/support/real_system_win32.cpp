@@ -25,20 +25,20 @@ class OverriddenRegistry final : public ScratchRegistry {
     RegDeleteTreeW(HKEY_CURRENT_USER, m_Base.c_str());
   }
 
-  void SetValue(RegistryRoot root, std::u16string_view path, std::u16string_view name,
+  void SetValue(RegistryHive hive, std::u16string_view path, std::u16string_view name,
                 const std::vector<uint8_t>& bytes) override {
     EXPECT_EQ(
-        RegSetKeyValueW(root == RegistryRoot::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
+        RegSetKeyValueW(hive == RegistryHive::LocalMachine ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER,
                         ToWchar(path).c_str(), ToWchar(name).c_str(), REG_BINARY, bytes.data(),
                         static_cast<DWORD>(bytes.size())),
         ERROR_SUCCESS);
   }
 
  private:
-  void Override(HKEY root, const wchar_t* standIn) {
+  void Override(HKEY hive, const wchar_t* standIn) {
     HKEY key = nullptr;
     EXPECT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, (m_Base + standIn).c_str(), &key), ERROR_SUCCESS);
-    EXPECT_EQ(RegOverridePredefKey(root, key), ERROR_SUCCESS);
+    EXPECT_EQ(RegOverridePredefKey(hive, key), ERROR_SUCCESS);
     RegCloseKey(key);
   }
 

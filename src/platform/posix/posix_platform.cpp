@@ -43,22 +43,29 @@ std::string NativePath(std::u16string_view path) {
   return native;
 }
 
-DateTime InLocalZone(time_t seconds, int millisecond) {
+SystemTime InLocalZone(time_t seconds, int millisecond) {
   tm t{};
   tzset();
   localtime_r(&seconds, &t);
-  return {
-      t.tm_year + kTmBaseYear, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec, millisecond};
+  const auto word = [](int value) { return static_cast<uint16_t>(value); };
+  return {word(t.tm_year + kTmBaseYear),
+          word(t.tm_mon + 1),
+          word(t.tm_wday),
+          word(t.tm_mday),
+          word(t.tm_hour),
+          word(t.tm_min),
+          word(t.tm_sec),
+          word(millisecond)};
 }
 
-tm ToTm(const DateTime& time) {
+tm ToTm(const SystemTime& time) {
   tm t{};
-  t.tm_year = time.year - kTmBaseYear;
-  t.tm_mon = time.month - 1;
-  t.tm_mday = time.day;
-  t.tm_hour = time.hour;
-  t.tm_min = time.minute;
-  t.tm_sec = time.second;
+  t.tm_year = time.wYear - kTmBaseYear;
+  t.tm_mon = time.wMonth - 1;
+  t.tm_mday = time.wDay;
+  t.tm_hour = time.wHour;
+  t.tm_min = time.wMinute;
+  t.tm_sec = time.wSecond;
   return t;
 }
 
@@ -148,13 +155,13 @@ class PosixPlatform final : public Platform {
     return posix::IsLeadByte(Resolved(codePage), byte);
   }
 
-  DateTime LocalTime() const override {
+  SystemTime LocalTime() const override {
     using namespace std::chrono_literals;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return InLocalZone(now / 1s, static_cast<int>(now % 1s / 1ms));
   }
 
-  std::optional<DateTime> ToLocalTime(const DateTime& utc) const override {
+  std::optional<SystemTime> ToLocalTime(const SystemTime& utc) const override {
     const tm given = ToTm(utc);
     tm carried = given;
     const time_t seconds = timegm(&carried);
@@ -163,10 +170,10 @@ class PosixPlatform final : public Platform {
         carried.tm_mday != given.tm_mday || carried.tm_min != given.tm_min) {
       return std::nullopt;
     }
-    return InLocalZone(seconds, utc.millisecond);
+    return InLocalZone(seconds, utc.wMilliseconds);
   }
 
-  std::optional<std::string> TimeText(const DateTime& time) const override {
+  std::optional<std::string> TimeText(const SystemTime& time) const override {
     const tm t = ToTm(time);
     std::array<char, sizeof("23:59:59")> text{};
     if (strftime(text.data(), text.size(), "%H:%M:%S", &t) == 0) return std::nullopt;
@@ -203,9 +210,9 @@ class PosixPlatform final : public Platform {
     return directory ? FromUtf8(directory) : u"";
   }
 
-  std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, std::u16string_view path,
+  std::unique_ptr<RegistryKey> OpenKey(RegistryHive hive, std::u16string_view path,
                                        KeyAccess access) override {
-    return posix::OpenKey(root, path, access);
+    return posix::OpenKey(hive, path, access);
   }
 
   std::unique_ptr<File> OpenExclusive(std::u16string_view path) override {

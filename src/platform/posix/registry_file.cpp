@@ -110,11 +110,11 @@ class FileKey final : public RegistryKey {
 
 }  // namespace
 
-std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, std::u16string_view path,
+std::unique_ptr<RegistryKey> OpenKey(RegistryHive hive, std::u16string_view path,
                                      KeyAccess access) {
-  const std::string rootName =
-      root == RegistryRoot::LocalMachine ? "HKEY_LOCAL_MACHINE\\" : "HKEY_CURRENT_USER\\";
-  auto values = ReadKey(Folded(rootName + ToUtf8(path)));
+  const std::string hiveName =
+      hive == RegistryHive::LocalMachine ? "HKEY_LOCAL_MACHINE\\" : "HKEY_CURRENT_USER\\";
+  auto values = ReadKey(Folded(hiveName + ToUtf8(path)));
   if (!values && access != KeyAccess::Create) return nullptr;
   return std::make_unique<FileKey>(std::move(values).value_or(Values()), access);
 }

@@ -19,6 +19,6 @@
 
 namespace voxmod::posix {
 
-std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, std::u16string_view path, KeyAccess access);
+std::unique_ptr<RegistryKey> OpenKey(RegistryHive hive, std::u16string_view path, KeyAccess access);
 
 }  // namespace voxmod::posix

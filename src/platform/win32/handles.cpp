@@ -177,17 +177,17 @@ class Win32IpHelper final : public IpHelper {
 
 }  // namespace
 
-std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, std::u16string_view path,
+std::unique_ptr<RegistryKey> OpenKey(RegistryHive hive, std::u16string_view path,
                                      KeyAccess access) {
-  if (root == RegistryRoot::LocalMachine) return OpenBelow(HKEY_LOCAL_MACHINE, path, access, 0);
-  if (root == RegistryRoot::CurrentUser) return OpenBelow(HKEY_CURRENT_USER, path, access, 0);
+  if (hive == RegistryHive::LocalMachine) return OpenBelow(HKEY_LOCAL_MACHINE, path, access, 0);
+  if (hive == RegistryHive::CurrentUser) return OpenBelow(HKEY_CURRENT_USER, path, access, 0);
 
-  HKEY hive = nullptr;
-  if (RegOpenCurrentUser(RightsFor(access) | KEY_WOW64_64KEY, &hive) != ERROR_SUCCESS) {
+  HKEY userKey = nullptr;
+  if (RegOpenCurrentUser(RightsFor(access) | KEY_WOW64_64KEY, &userKey) != ERROR_SUCCESS) {
     return nullptr;
   }
-  const OwnedKey owner(hive);
-  return OpenBelow(hive, path, access, KEY_WOW64_64KEY);
+  const OwnedKey owner(userKey);
+  return OpenBelow(userKey, path, access, KEY_WOW64_64KEY);
 }
 
 std::unique_ptr<File> OpenExclusive(std::u16string_view path) {

@@ -5,7 +5,7 @@
 
 namespace voxmod::win32 {
 
-std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, std::u16string_view path, KeyAccess access);
+std::unique_ptr<RegistryKey> OpenKey(RegistryHive hive, std::u16string_view path, KeyAccess access);
 std::unique_ptr<File> OpenExclusive(std::u16string_view path);
 bool IsReadableFile(std::u16string_view path);
 std::unique_ptr<Library> OpenLibrary(std::u16string_view fullPath);

@@ -5,6 +5,7 @@
 #include <lmcons.h>
 #include <security.h>
 
+#include <bit>
 #include <new>
 
 #include "platform/platform.h"
@@ -13,16 +14,6 @@
 
 namespace voxmod::win32 {
 namespace {
-
-DateTime FromSystemTime(const SYSTEMTIME& t) {
-  return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond, t.wMilliseconds};
-}
-
-SYSTEMTIME ToSystemTime(const DateTime& t) {
-  const auto word = [](int value) { return static_cast<WORD>(value); };
-  return {word(t.year),   word(t.month),      0, word(t.day), word(t.hour), word(t.minute),
-          word(t.second), word(t.millisecond)};
-}
 
 std::u16string PathOf(HMODULE module) {
   constexpr size_t kLongestPath = 32768;
@@ -102,25 +93,25 @@ class Win32Platform final : public Platform {
     return IsDBCSLeadByteEx(codePage, byte);
   }
 
-  DateTime LocalTime() const override {
+  SystemTime LocalTime() const override {
     SYSTEMTIME now{};
     GetLocalTime(&now);
-    return FromSystemTime(now);
+    return std::bit_cast<SystemTime>(now);
   }
 
-  std::optional<DateTime> ToLocalTime(const DateTime& utc) const override {
-    SYSTEMTIME time = ToSystemTime(utc);
+  std::optional<SystemTime> ToLocalTime(const SystemTime& utc) const override {
+    SYSTEMTIME time = std::bit_cast<SYSTEMTIME>(utc);
     FILETIME universal{};
     FILETIME local{};
     if (!SystemTimeToFileTime(&time, &universal) || !FileTimeToLocalFileTime(&universal, &local) ||
         !FileTimeToSystemTime(&local, &time)) {
       return std::nullopt;
     }
-    return FromSystemTime(time);
+    return std::bit_cast<SystemTime>(time);
   }
 
-  std::optional<std::string> TimeText(const DateTime& time) const override {
-    const SYSTEMTIME moment = ToSystemTime(time);
+  std::optional<std::string> TimeText(const SystemTime& time) const override {
+    const SYSTEMTIME moment = std::bit_cast<SYSTEMTIME>(time);
     std::array<char, MAX_PATH> text{};
     if (GetTimeFormatA(LOCALE_SYSTEM_DEFAULT, LOCALE_NOUSEROVERRIDE, &moment, nullptr, text.data(),
                        text.size()) == 0) {
@@ -146,9 +137,9 @@ class Win32Platform final : public Platform {
     return length < path.size() ? FromWchar({path.data(), length}) : u"";
   }
 
-  std::unique_ptr<RegistryKey> OpenKey(RegistryRoot root, std::u16string_view path,
+  std::unique_ptr<RegistryKey> OpenKey(RegistryHive hive, std::u16string_view path,
                                        KeyAccess access) override {
-    return win32::OpenKey(root, path, access);
+    return win32::OpenKey(hive, path, access);
   }
 
   std::unique_ptr<File> OpenExclusive(std::u16string_view path) override {
