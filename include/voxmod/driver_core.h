@@ -130,7 +130,7 @@ class CApiDriverCore : public CApiObject {
   virtual CApiGlyphBitmap* GetGlyphBitmap(uint32_t fontId, uint16_t code) = 0;
 
   // Reads like CApiDriverSettings::ReadPrinterData.
-  virtual bool ReadRegistryValue(RegistryRoot root, const char* subkey, const char* name,
+  virtual bool ReadRegistryValue(PredefinedKey root, const char* subkey, const char* name,
                                  void* buffer, uint32_t* size) = 0;
 
  protected:

@@ -321,6 +321,6 @@ enum class Language : uint8_t {
 };
 
 // The predefined registry keys, by the values of their handles.
-enum class RegistryRoot : uint32_t { CurrentUser = 0x80000001, LocalMachine = 0x80000002 };
+enum class PredefinedKey : uint32_t { CurrentUser = 0x80000001, LocalMachine = 0x80000002 };
 
 }  // namespace voxmod
