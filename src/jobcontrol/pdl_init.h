@@ -1,0 +1,168 @@
+// The job-control object: everything of a job that is not drawing.
+//
+// Its writers are self-contained. Each reads its own settings through the core, decides whether
+// there is anything to say, and writes whole lines, so any of them can be called in any order; the
+// sequencers fix the order of a real job. The sections below follow the source files.
+#pragma once
+
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+#include "voxmod/driver_core.h"
+#include "voxmod/extension.h"
+
+namespace voxmod {
+
+class CPDLInit {
+ public:
+  // --- core/pdl_init.cpp ---
+
+  CPDLInit();
+  CPDLInit(const CPDLInit&) = delete;
+  CPDLInit& operator=(const CPDLInit&) = delete;
+  virtual ~CPDLInit();
+
+  // Decodes the model into the members below, and answers its record.
+  const MdBase* UpdateModelInfo(CApiDriverCore* core);
+
+  // Whether the first special sheet has had its media chosen.
+  bool GetFirstSheetFlag() const { return m_bFirstSheetDone; }
+  void SetFirstSheetFlag(bool done) { m_bFirstSheetDone = done; }
+
+  // How many pixels at 600 dpi one pixel of a brush pattern covers: 4, 2 or 1.
+  uint32_t GetPatternScale() const;
+
+  // --- core/strings.cpp ---
+
+  // Between wide text and the code page that this object keeps.
+  std::string CopyString(std::u16string_view text, bool force = false) const;
+  std::u16string CopyString(std::string_view text, bool force = false) const;
+
+  // From the ANSI code page.
+  static std::string ConvertToUTF8(CApiDriverCore& core, std::string_view text,
+                                   bool withTimeStamp = false);
+
+  // --- core/switches.cpp ---
+
+  // Whether lines of the command language may be written.
+  static bool IsVortapine(CApiDriverCore& core);
+  static bool IsUnicodeModel(CApiDriverCore& core);
+  static bool TakesUtf8Names(CApiDriverCore& core);
+  static bool IsFeatureSetListed(CApiDriverCore& core, std::string_view library);
+
+  // --- core/extensions.cpp ---
+
+  static void NotifyExtensions(CApiDriverCore& core, JobEvent event, uint32_t argument);
+  static bool CallAccountingPlugin(CApiDriverCore& core);
+
+  // --- core/page_count_log.cpp ---
+
+  bool CreateColorCountLog(CApiDriverCore& core, uint32_t colorPages, uint32_t monoPages);
+
+  // --- core/user_values.cpp ---
+
+  // --- core/mailboxes.cpp ---
+
+  // --- core/cluster.cpp ---
+
+  // --- core/job_name.cpp ---
+
+  // The job's name. It is composed once, so every line that names the job agrees.
+  std::string ModifyJobName(CApiDriverCore& core);
+
+  // --- core/name_lines.cpp ---
+
+  static void SendPJL_DOMAINNAME(CApiDriverCore& core);
+
+  // --- pagesetup/orientation.cpp ---
+
+  // The PCL XL orientation of the current page, 0 to 3.
+  static uint8_t GetXLOrientation(CApiDriverCore& core);
+  uint8_t GetXLOrientationForLayout(CApiDriverCore& core) const;
+
+  // --- pagesetup/media_size.cpp ---
+
+  // The answer of GetXLMediaSize for a page that must be described by its width and length.
+  static constexpr uint16_t kCustomMediaSize = 266;
+
+  uint16_t GetXLMediaSize(CApiDriverCore& core);
+
+  // --- pagesetup/media_source.cpp ---
+
+  static uint8_t GetXLMediaSource(CApiDriverCore& core);
+  uint8_t GetXLMediaSourceForSheet(CApiDriverCore& core, bool insertSheet) const;
+
+  // --- pagesetup/duplex_and_copies.cpp ---
+
+  // The copies that the page stream asks for: 1 when the printer makes them another way.
+  static int32_t GetCopyCount(CApiDriverCore& core);
+
+  // --- pagesetup/commands.cpp ---
+
+  static void SendPclXLStreamHeader(CApiDriverCore& core);
+  static void SendVortapine_RES(CApiDriverCore& core);
+  static void SendVortapine_F_ON(CApiDriverCore& core);
+
+  // --- pagesetup/command_sequence.cpp ---
+
+  void SendVortapineJobHeader(CApiDriverCore& core);
+  void SendVortapineJobHeaderM(CApiDriverCore& core);
+
+  // --- pagesetup/notice_page.cpp ---
+
+  // --- pjl/sequence.cpp ---
+
+  // The header of the main printer line, of the second, and of a manual-duplex job's second pass.
+  void SendPJLJobHeader(CApiDriverCore& core);
+  void SendPJLJobHeaderM(CApiDriverCore& core);
+  void SendPJLRestartHeader(CApiDriverCore& core);
+  // From the Universal Exit Language that ends the page stream to the one that ends the job.
+  void SendPJLJobTrailer(CApiDriverCore& core);
+
+  // --- pjl/job_lines.cpp ---
+
+  // --- pjl/quality.cpp ---
+
+  // --- pjl/hold.cpp ---
+
+  // --- pjl/finishing.cpp ---
+
+  // --- pjl/color.cpp ---
+
+  // --- pjl/second_line.cpp ---
+
+ protected:
+  CApiDriverCore* m_pDriverCore = nullptr;
+  CApiRenderHelper* m_pRenderHelper = nullptr;
+
+ private:
+  // The ANSI code page when it is a double-byte or non-Latin one; 0 for plain widening.
+  uint32_t m_nCodePage = 0;
+
+  // The model, as of the last UpdateModelInfo. The flags are only ever set.
+  uint32_t m_nModelClass = 0;
+  uint32_t m_nModelCode = 0;
+  bool m_bJapaneseEnvelopes = false;
+  bool m_bNewerModel = false;
+
+  // The job name is UTF-8 although the code page is a single-byte one.
+  bool m_bUtf8JobName = false;
+
+  // Cleared for good by a send address that is not valid.
+  bool m_bSendMode = true;
+
+  bool m_bFirstSheetDone = false;
+
+  // The job's orientation when the special layout mode wrote its staple line.
+  PageOrientation m_nLayoutStapleCode = PageOrientation::None;
+
+  std::unique_ptr<IpHelper> m_hIpHelper;
+};
+
+}  // namespace voxmod
