@@ -36,9 +36,9 @@ class TraceArg {
       if (!argument) return std::string_view("(null)");
     }
     if constexpr (std::convertible_to<T, std::string_view>) {
-      return std::string_view(argument);
+      return static_cast<std::string_view>(argument);
     } else if constexpr (std::convertible_to<T, std::u16string_view>) {
-      return std::u16string_view(argument);
+      return static_cast<std::u16string_view>(argument);
     } else if constexpr (std::is_pointer_v<T>) {
       return uint64_t{reinterpret_cast<uintptr_t>(argument)};
     } else if constexpr (std::floating_point<T>) {
