@@ -9,7 +9,7 @@
 namespace voxmod {
 namespace {
 
-constexpr char16_t ToLowerAscii(char16_t unit) {
+constexpr char16_t LowerCaseOf(char16_t unit) {
   return unit >= u'A' && unit <= u'Z' ? static_cast<char16_t>(unit - u'A' + u'a') : unit;
 }
 
@@ -41,8 +41,13 @@ std::u16string CopyNarrowToWide(std::string_view text) {
   return result;
 }
 
+std::u16string ToLowerAscii(std::u16string text) {
+  std::ranges::transform(text, text.begin(), LowerCaseOf);
+  return text;
+}
+
 bool ContainsIgnoringCase(std::u16string_view text, std::u16string_view part) {
-  return part.empty() || !std::ranges::search(text, part, {}, ToLowerAscii, ToLowerAscii).empty();
+  return part.empty() || !std::ranges::search(text, part, {}, LowerCaseOf, LowerCaseOf).empty();
 }
 
 std::string ZeroPadded(uint32_t value, size_t digits) {

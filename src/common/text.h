@@ -50,6 +50,8 @@ constexpr bool Contains(std::u16string_view text, std::u16string_view part) {
   return text.find(part) != std::u16string_view::npos;
 }
 
+std::u16string ToLowerAscii(std::u16string text);
+
 // Ignores the case of ASCII letters.
 bool ContainsIgnoringCase(std::u16string_view text, std::u16string_view part);
 

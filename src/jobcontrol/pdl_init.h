@@ -8,12 +8,14 @@
 #include <bitset>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/platform.h"
+#include "voxmod/drawing.h"
 #include "voxmod/driver_core.h"
 #include "voxmod/extension.h"
 
@@ -30,6 +32,7 @@ class CPDLInit {
 
   // Decodes the model into the members below, and answers its record.
   const MdBase* UpdateModelInfo(CApiDriverCore* core);
+  static bool IsNewerModelFamily(CApiDriverCore& core);
 
   // Whether the first special sheet has had its media chosen.
   bool GetFirstSheetFlag() const { return m_bFirstSheetDone; }
@@ -37,6 +40,12 @@ class CPDLInit {
 
   // How many pixels at 600 dpi one pixel of a brush pattern covers: 4, 2 or 1.
   uint32_t GetPatternScale() const;
+  // Whether the page shows through the gaps of a hatch or pattern.
+  static bool IsTransparentHatch(CApiBrush* brush, MixMode mix, MixMode backMix);
+
+  // --- core/job_type.cpp ---
+
+  static void SendVortapineJobType(CApiDriverCore& core);
 
   // --- core/strings.cpp ---
 
@@ -55,6 +64,11 @@ class CPDLInit {
   static bool IsUnicodeModel(CApiDriverCore& core);
   static bool TakesUtf8Names(CApiDriverCore& core);
   static bool IsFeatureSetListed(CApiDriverCore& core, std::string_view library);
+  // Whether the user has switched the client on. The two clients exclude each other.
+  bool IsUseJobAccountClient(CApiDriverCore& core) const;
+  bool IsUseJobAccountClient2(CApiDriverCore& core) const { return IsUseJobAccountClient(core); }
+  bool IsUseUserLoginClient(CApiDriverCore& core) const;
+  static bool IsWindows8OrLater();
 
   // --- core/extensions.cpp ---
 
@@ -67,7 +81,22 @@ class CPDLInit {
 
   // --- core/user_values.cpp ---
 
-  // --- core/mailboxes.cpp ---
+  // The bytes of any value of the user for this printer; empty when it is absent.
+  std::vector<uint8_t> GetJobAccountID(CApiDriverCore& core, std::string_view name) const;
+  // The same, without a second try in the hive of the user who is printing.
+  std::vector<uint8_t> GetUserReg(CApiDriverCore& core, std::string_view name) const;
+
+  // Deletes a value of the printer whose name was handed over; without that name, nothing.
+  bool DeleteUserReg(CApiDriverCore& core, std::string_view name) const;
+  // For a value that serves one job: DeleteUserReg, and where that fails the core deletes it.
+  void DiscardUserValue(CApiDriverCore& core, std::string_view name) const;
+  // Deletes a value of any of the current user's keys. A missing key is made.
+  static bool DeleteRegValue(std::u16string_view subkey, std::u16string_view name);
+  // Deletes "PrinterName", once the values that were handed over with it are read.
+  static void DiscardHandedOverPrinterName();
+
+  // Whether this is the process that prints for 32-bit applications.
+  static bool IsSplwow64Host();
 
   // --- core/cluster.cpp ---
 
@@ -78,6 +107,13 @@ class CPDLInit {
 
   // --- core/name_lines.cpp ---
 
+  // The job's name as the printer takes it. Nothing when that is UTF-8 and the core has no job
+  // record, without which the name's encoding is not known.
+  std::optional<std::string> EncodedJobName(CApiDriverCore& core);
+
+  void SendPJL_JobStorageJOBNAME(CApiDriverCore& core);
+  static void SendPJL_JobStorageUSERNAME(CApiDriverCore& core);
+  static void SendPJL_WideUSERNAME(CApiDriverCore& core);
   static void SendPJL_DOMAINNAME(CApiDriverCore& core);
 
   // --- pagesetup/orientation.cpp ---
@@ -142,6 +178,11 @@ class CPDLInit {
   CApiRenderHelper* m_pRenderHelper = nullptr;
 
  private:
+  // Steps of core/user_values.cpp.
+  std::u16string UserKeyPath(CApiDriverCore& core, std::u16string_view printerName) const;
+  std::vector<uint8_t> ReadUserValue(CApiDriverCore& core, std::string_view name,
+                                     const char16_t* retryMessage) const;
+
   // The ANSI code page when it is a double-byte or non-Latin one; 0 for plain widening.
   uint32_t m_nCodePage = 0;
 
