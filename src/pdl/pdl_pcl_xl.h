@@ -16,7 +16,10 @@
 
 namespace voxmod {
 
+class Bitmap;
 class CPclXLPrinter;
+struct ImageFormat;
+struct PatternBlock;
 
 enum class ColorMode : uint8_t { Monochrome = 1, Color = 2 };
 
@@ -98,6 +101,32 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // --- draw/brushes.cpp ---
 
   // --- image/colors.cpp ---
+
+  ColorSpace JobColorSpace() const { return IsMonochrome() ? ColorSpace::Gray : ColorSpace::Rgb; }
+  // Whether a colour that is not a gray would be news for m_bColorUsed.
+  bool IsLookingForColor() const { return m_bMetadata && !m_bColorUsed && !IsMonochrome(); }
+  uint8_t TransferGrayBrightContrast(uint8_t gray) const;
+  void SendColorSpace(ColorSpace space);
+  // The job's colour space, with the colours of an indexed bitmap or their transferred grays.
+  void SendColorSpacePalette(const Bitmap& bitmap);
+  // Whichever of the two the format needs.
+  void SendImageColors(const Bitmap& bitmap, const ImageFormat& format);
+
+  // --- image/band_readers.cpp ---
+
+  // Writes all lines of `band` as padded rows, the top line first, through one of the next three.
+  void ReadBand(const Bitmap& band, const ImageFormat& format, std::span<uint8_t> rows);
+  void GetReverseBitmapDirect(const Bitmap& band, std::span<uint8_t> rows) const;
+  void GetReverseBitmapIndexed(const Bitmap& band, std::span<uint8_t> rows);
+  void GetReverseBitmapDirectRGB(const Bitmap& band, std::span<uint8_t> rows, size_t rowSize);
+  // These two keep the order in which the rows are stored.
+  void GetNormalBitmapDirect(const Bitmap& band, std::span<uint8_t> rows) const;
+  void GetNormalBitmapIndexed(const Bitmap& band, std::span<uint8_t> rows);
+  // The helper's stream, which lasts until its next one. Empty on failure.
+  std::span<const uint8_t> EncodeJpeg(const Bitmap& bitmap);
+  // A whole bitmap of at most 65535 pixels a side as the one block of a raster pattern: JPEG or
+  // delta row for RGB pixels, otherwise uncompressed. It sends nothing.
+  PatternBlock EncodePattern(const Bitmap& bitmap, const ImageFormat& format);
 
   // --- image/blits.cpp ---
 
