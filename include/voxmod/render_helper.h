@@ -26,8 +26,9 @@ constexpr uint64_t MaxCompressedSize(uint64_t length) {
 struct SurfaceBlit {
   CApiSurface* source;
   Area sourceArea;
-  uint8_t* bits;
+  uint8_t* bits;  // `height` rows of `stride` bytes, the bottom row first.
   int32_t stride;
+  int32_t height;
   const PaletteEntry* colorTable;
   uint16_t bitCount;
   Area destination;
