@@ -21,6 +21,12 @@
 
 namespace voxmod {
 
+class ClusterApi;
+struct TextOutRecord;
+
+// Where a run of text lies against its clip. A run with glyphs on both sides crosses it.
+enum class TextClip { Inside = 0, Outside = 1, Crossing = 2 };
+
 class CPDLInit {
  public:
   // --- core/pdl_init.cpp ---
@@ -42,6 +48,11 @@ class CPDLInit {
   uint32_t GetPatternScale() const;
   // Whether the page shows through the gaps of a hatch or pattern.
   static bool IsTransparentHatch(CApiBrush* brush, MixMode mix, MixMode backMix);
+
+  // --- core/text_clip.cpp ---
+
+  // Without a clip only the top and left edges of the page count.
+  TextClip ClassifyTextClip(CApiDriverCore& core, const TextOutRecord& text) const;
 
   // --- core/job_type.cpp ---
 
@@ -77,6 +88,8 @@ class CPDLInit {
 
   // --- core/page_count_log.cpp ---
 
+  // False when the log is switched on and the entry could not be added. A job of several copies is
+  // logged once, with its counts multiplied.
   bool CreateColorCountLog(CApiDriverCore& core, uint32_t colorPages, uint32_t monoPages);
 
   // --- core/user_values.cpp ---
@@ -100,9 +113,20 @@ class CPDLInit {
 
   // --- core/cluster.cpp ---
 
+  static bool IsClusterCapableOS();
+  bool IsClusterServer() const;
+  // Stops counting this machine as a cluster server when the printer's server is the cluster
+  // itself, and answers whether it still counts as one.
+  bool IsClusterNodeOwner(CApiDriverCore& core);
+  // These three are empty when there is no cluster, or it has no spooler.
+  std::u16string GetPrintSpoolerResourceID();
+  std::u16string GetPrintSpoolerResourceName();
+  std::u16string GetW2k3ClusterDriverPath();
+
   // --- core/job_name.cpp ---
 
   // The job's name. It is composed once, so every line that names the job agrees.
+  // It has at most 258 bytes and passes ValidatePJLString.
   std::string ModifyJobName(CApiDriverCore& core);
 
   // --- core/name_lines.cpp ---
@@ -178,7 +202,9 @@ class CPDLInit {
   CApiRenderHelper* m_pRenderHelper = nullptr;
 
  private:
-  // Steps of core/user_values.cpp.
+  // Steps of the operations in core/.
+  void LoadClusterApi();
+  std::string ModifyJobNameUTF8(CApiDriverCore& core) const;
   std::u16string UserKeyPath(CApiDriverCore& core, std::u16string_view printerName) const;
   std::vector<uint8_t> ReadUserValue(CApiDriverCore& core, std::string_view name,
                                      const char16_t* retryMessage) const;
@@ -192,6 +218,8 @@ class CPDLInit {
   bool m_bJapaneseEnvelopes = false;
   bool m_bNewerModel = false;
 
+  // An empty name is composed again.
+  std::string m_szJobNameCache;
   // The job name is UTF-8 although the code page is a single-byte one.
   bool m_bUtf8JobName = false;
 
@@ -199,11 +227,18 @@ class CPDLInit {
   bool m_bSendMode = true;
 
   bool m_bFirstSheetDone = false;
+  bool m_bColorLogDone = false;
 
   // The job's orientation when the special layout mode wrote its staple line.
   PageOrientation m_nLayoutStapleCode = PageOrientation::None;
 
   std::unique_ptr<IpHelper> m_hIpHelper;
+
+  // The library is loaded on every system that can be part of a cluster.
+  std::unique_ptr<ClusterApi> m_hClusApi;
+  bool m_bClusterServer = false;
+  std::u16string m_szSpoolerResourceId;
+  std::u16string m_szSpoolerResourceName;
 };
 
 }  // namespace voxmod

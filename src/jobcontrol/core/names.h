@@ -9,6 +9,9 @@
 
 namespace voxmod {
 
+inline constexpr std::string_view kUnknownName = "Unknown";
+inline constexpr std::string_view kNoUserName = "No UserName";
+
 // The custom job name, or the second one when that is empty.
 std::string_view CustomJobName(const JobName& name);
 

@@ -4,6 +4,7 @@
 #include "common/code_page.h"
 #include "common/records.h"
 #include "common/table.h"
+#include "jobcontrol/core/cluster_api.h"
 
 namespace voxmod {
 namespace {
@@ -14,7 +15,10 @@ constexpr CodeValue<uint16_t, uint32_t> kPatternScales[] = {
 
 }  // namespace
 
-CPDLInit::CPDLInit() : m_nCodePage(ConversionCodePage()) {}
+CPDLInit::CPDLInit() : m_nCodePage(ConversionCodePage()) {
+  if (IsClusterCapableOS()) LoadClusterApi();
+  m_bClusterServer = IsClusterServer();
+}
 
 CPDLInit::~CPDLInit() = default;
 

@@ -34,7 +34,7 @@ SystemTime SubmissionTime(CApiDriverCore& core) {
   const Platform& platform = GetPlatform();
   const JobInfo* info = core.GetJobInfo();
   if (info == nullptr) return platform.LocalTime();
-  return platform.ToLocalTime(info->submitted).value_or(platform.LocalTime());
+  return platform.ToLocalTime(info->submitted).value_or(info->submitted);
 }
 
 std::string TimeStamp(CApiDriverCore& core, JobNameFormat format) {

@@ -13,6 +13,7 @@ namespace voxmod {
 inline constexpr size_t kSuffixSize = 17;
 
 // When the job was submitted, in local time. The present time when the core does not know.
+// A time that does not exist is answered as the core gave it.
 SystemTime SubmissionTime(CApiDriverCore& core);
 
 // The present time, as " 121926 143015123", with the date in the order of the user's language.
