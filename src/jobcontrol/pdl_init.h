@@ -167,6 +167,7 @@ class CPDLInit {
 
   static void SendPclXLStreamHeader(CApiDriverCore& core);
   static void SendVortapine_RES(CApiDriverCore& core);
+  static void SendVortapine_JOBT(CApiDriverCore& core);
   static void SendVortapine_F_ON(CApiDriverCore& core);
 
   // --- pagesetup/command_sequence.cpp ---
