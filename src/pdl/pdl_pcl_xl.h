@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <type_traits>
 
 #include "jobcontrol/pdl_init.h"
 #include "voxmod/pdl.h"
@@ -70,6 +71,26 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   uint32_t EmitEndPage(uint32_t end, uint8_t backSide) override;
 
   // --- page/metadata.cpp ---
+
+  enum class MetadataMode { BeginObject, EndObject };
+  enum class ObjectTag : char { Text = 't', Raster = 'r', Vector = 'v' };
+
+  // Says that what follows is sent as one kind of object and stands for another. Never throws.
+  void EmitMetadata(MetadataMode mode, ObjectTag sentAs = ObjectTag::Raster,
+                    ObjectTag standsFor = ObjectTag::Text);
+
+  // Marks the images that are sent while it lives as text, in colour and on the models that care.
+  class TextImageScope {
+   public:
+    explicit TextImageScope(CPdlPclXL& pdl, bool carriesText = true);
+    TextImageScope(const TextImageScope&) = delete;
+    TextImageScope& operator=(const TextImageScope&) = delete;
+    ~TextImageScope();
+
+   private:
+    CPdlPclXL& m_Pdl;
+    bool m_bMarked;
+  };
 
   // --- page/extensions.cpp ---
 
@@ -138,12 +159,17 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   uint32_t EmitTextOut(uint32_t context, const TextOutRecord* record) override;
 
  private:
-  // Runs the body of a slot, and answers what the body answers. An exception ends here, with
-  // kEmitFailed, as does a call without a core that has settings.
+  enum class JobState { Idle, PreamblePending, Printing, Ending, Failed };
+  // The innermost thing that the stream has begun and not ended.
+  enum class StreamLevel { Outside, Session, Page };
+
+  // Runs the body of a slot, and answers what the body answers, or kEmitDone for a body without an
+  // answer. An exception ends here, with kEmitFailed, as does a call without a core that has
+  // settings.
   template <typename Body>
   uint32_t RunSlot(Body&& body) noexcept;
 
-  // The same for a drawing call, which also needs an open page.
+  // The same for a drawing call, which has nothing to do unless a page is open.
   template <typename Body>
   uint32_t RunDrawingSlot(Body&& body) noexcept;
 
@@ -152,12 +178,15 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // The same, for a call that leaves a mark on the page.
   void BeginDrawing();
 
+  bool IsPageOpen() const { return m_nStreamLevel == StreamLevel::Page; }
   bool IsMonochrome() const { return m_nColorMode == ColorMode::Monochrome; }
 
   std::unique_ptr<CPclXLPrinter> m_pPrinter;
   uint32_t m_nOption = 0;
 
   // The job.
+  JobState m_nJobState = JobState::Idle;
+  StreamLevel m_nStreamLevel = StreamLevel::Outside;
   ColorMode m_nColorMode = ColorMode::Monochrome;
   bool m_bMetadata = false;  // Comments describe and count the pages.
 
@@ -178,5 +207,26 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
 
   // Text.
 };
+
+template <typename Body>
+uint32_t CPdlPclXL::RunSlot(Body&& body) noexcept {
+  try {
+    if (m_pDriverCore == nullptr || m_pDriverCore->GetSettings() == nullptr) return kEmitFailed;
+    if constexpr (std::is_void_v<std::invoke_result_t<Body>>) {
+      body();
+      return kEmitDone;
+    } else {
+      return body();
+    }
+  } catch (...) {
+    return kEmitFailed;
+  }
+}
+
+template <typename Body>
+uint32_t CPdlPclXL::RunDrawingSlot(Body&& body) noexcept {
+  if (m_nJobState == JobState::Failed) return kEmitFailed;
+  return IsPageOpen() ? RunSlot(body) : kEmitDone;
+}
 
 }  // namespace voxmod

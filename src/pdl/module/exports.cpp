@@ -9,6 +9,7 @@
 #include "dialogs/control_set.h"
 #include "dialogs/dialog_factory.h"
 #include "pdl/module/installer.h"
+#include "pdl/pdl_pcl_xl.h"
 #include "platform/platform.h"
 
 namespace voxmod {
@@ -28,6 +29,7 @@ struct ClassEntry {
 };
 
 constexpr ClassEntry kClasses[] = {
+    {kPdlClassName, Create<CApiPDL, CPdlPclXL>},
     {kControlSetClassName, Create<CApiCtrlSetCollection, CMainControlSet>},
     {kDialogClassName, []() -> void* { return CreateSettingsDialog(); }},
 };

@@ -1,0 +1,73 @@
+// The object's life, its tie to the core, and what all drawing calls have in common.
+#include "pdl/pdl_pcl_xl.h"
+
+#include <utility>
+
+#include "common/records.h"
+#include "common/trace.h"
+#include "writer/pcl_xl_printer.h"
+
+namespace voxmod {
+namespace {
+
+// At this resolution a long page has more dots than a 16-bit coordinate can count.
+constexpr int16_t kWideCursorResolution = 1200;
+
+}  // namespace
+
+CPdlPclXL::CPdlPclXL() : m_pPrinter(std::make_unique<CPclXLPrinter>()) {}
+
+CPdlPclXL::~CPdlPclXL() = default;
+
+void CPdlPclXL::AttachCore(CApiDriverCore* core) {
+  TraceScope trace("CPdlPclXL::AttachCore");
+  m_pDriverCore = core;
+  RunSlot([&] { m_pPrinter->Attach(*core); });
+  RefreshCoreObject();
+}
+
+void CPdlPclXL::RefreshCoreObject() {
+  m_pRenderHelper = m_pDriverCore != nullptr ? m_pDriverCore->GetRenderHelper() : nullptr;
+}
+
+uint32_t CPdlPclXL::EmitPassThrough(uint32_t, const PassThroughRecord* record) {
+  TraceScope trace("CPdlPclXL::EmitPassThrough");
+  return RunDrawingSlot([&] {
+    if (record == nullptr || (record->data == nullptr && record->length != 0)) return;
+    const std::span<const uint8_t> data(record->data, record->length);
+    const size_t countSize = record->countFirst ? sizeof(uint16_t) : 0;
+    if (data.size() < countSize) return;
+
+    BeginDrawing();
+    m_pPrinter->PassThrough(data.subspan(countSize));
+  });
+}
+
+uint32_t CPdlPclXL::SetNoBltShortcut() {
+  m_bNoBltShortcut = true;
+  return 1;
+}
+
+void CPdlPclXL::SetBrightContrast(int32_t brightness, int32_t contrast) {
+  m_nGrayBright = brightness;
+  m_nGrayContrast = contrast;
+}
+
+void CPdlPclXL::SendCursor(Point position) {
+  if (DevModeOf(*m_pDriverCore).dmPrintQuality == kWideCursorResolution) {
+    m_pPrinter->SetCursor32(position);
+  } else {
+    m_pPrinter->SetCursor(position);
+  }
+}
+
+void CPdlPclXL::PaintPendingStroke() {
+  if (std::exchange(m_bStrokePending, false)) m_pPrinter->PaintPath();
+}
+
+void CPdlPclXL::BeginDrawing() {
+  m_bPageBlank = false;
+  PaintPendingStroke();
+}
+
+}  // namespace voxmod
