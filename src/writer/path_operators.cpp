@@ -146,6 +146,9 @@ void CPclXLPrinter::SendShape(Op op, const Rect& box) {
 
 void CPclXLPrinter::ArcPath(const Rect& box, Point start, Point end) {
   SendArc(Op::ArcPath, box, start, end);
+  // An arc is an open sub-path, which a line may continue or close.
+  m_SubPathStart = start;
+  m_CurrentPoint = end;
 }
 
 void CPclXLPrinter::ChordPath(const Rect& box, Point start, Point end) {
