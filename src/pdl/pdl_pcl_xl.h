@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <type_traits>
 
 #include "jobcontrol/pdl_init.h"
+#include "pdl/draw/drawing_state.h"
 #include "voxmod/pdl.h"
 #include "voxmod/render_helper.h"
 #include "writer/protocol.h"
@@ -109,17 +111,127 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   uint32_t EmitFillPath(uint32_t context, const FillPathRecord* record) override;
   uint32_t EmitScanLines(uint32_t context, const ScanLinesRecord* record) override;
 
+  void FillPath(const FillPathRecord& record);
+  // False for a path without records.
+  bool SendScanLines(CApiPath* boxes);
+  // Paints with the current brush and pen. An empty rectangle is one pixel wide or high.
+  void SendRectPaint(std::span<const Rect> rects);
+  void SendRectPaint(const Rect& rect) { SendRectPaint({&rect, 1}); }
+
+  // --- draw/transparent_hatch.cpp ---
+
+  // Paints the lines of a hatch and leaves its gaps as they are.
+  void EmitFillPathTransparent(const FillPathRecord& record);
+
+  // --- draw/mask_fills.cpp ---
+
+  // These two answer false, and send nothing, when the core has no surface for a mask.
+  bool FillPathByRender(const FillPathRecord& record);
+  bool StrokePathByRender(const StrokePathRecord& record);
+  // Paints the ink of a 1-bit surface that covers `area`, as far as `clip` shows it.
+  void SendImageScanLine(CApiSurface& mask, const Rect& area, CApiClip* clip, RasterOp rop,
+                         MaskInk ink);
+  // Paints each run of ink among the first `count` pixels of a row.
+  void SendRectOnePack(Point start, int32_t count, std::span<const uint8_t> row, MaskInk ink);
+
   // --- draw/strokes.cpp ---
 
   uint32_t EmitLineTo(uint32_t context, const LineRecord* record) override;
   uint32_t EmitStrokePath(uint32_t context, const StrokePathRecord* record) override;
   uint32_t EmitStrokeAndFillPath(uint32_t context, const PathDrawRecord* record) override;
 
+  void StrokeLine(const LineRecord& record);
+  void StrokePath(const StrokePathRecord& record);
+  // Sends all of a stroke but its PaintPath. This and the next need a record with a pen.
+  void BeginStroke(const StrokePathRecord& record, const StrokeAttributes& stroke);
+  void StrokeAndFillPath(const PathDrawRecord& record);
+
   // --- draw/paths.cpp ---
+
+  // These two add to the printer's path. They answer false for an empty path, and when they stopped
+  // at a malformed figure.
+  bool SendSubPath(CApiPath* path);
+  bool SendPath(const PathRecord* first);
+  void SendLinePath(std::span<const Point> points);
+  void SendRectPath(std::span<const Rect> rects);
 
   // --- draw/clips.cpp ---
 
+  // Makes `clip` the printer's clip; null stands for the whole page. It may empty the printer's
+  // path, so it comes before the figure. A clip that cannot be read leaves the last one in force.
+  void SendClipRegion(CApiClip* clip, ClipRegion region = ClipRegion::Interior);
+  void SendClipRectRegion(CApiClip& clip, ClipRegion region);
+  void SendClipPathRegion(CApiClip& clip, ClipRegion region);
+  // The same for a picture, which needs no clip rectangle that it lies inside. The printer's path
+  // must be empty.
+  void SendClipRegionCheckInner(CApiClip* clip, ClipRegion region, const Area& destination);
+  void SendClipRectRegionCheckInner(CApiClip& clip, ClipRegion region, const Area& destination);
+  void SendClipRects(std::span<const Rect> rects, int32_t clipId, ClipRegion region);
+  void SendClipMode(ClipMode mode, bool forceEvenOdd);
+
+  bool IsClipPathDataInCache(const PathRecord* first);
+  // False, with the cache left empty, for a path that is too long for it.
+  bool CacheClipPathData(const PathRecord* first);
+
   // --- draw/brushes.cpp ---
+
+  // Any of these may change the colour space, which turns the other paint source black: set a null
+  // pen or brush afterwards. A missing brush leaves the paint source as it was.
+  void SendBrush(CApiBrush* brush) { SendBrushSource(PaintSource::Brush, brush); }
+  void SendPen(CApiBrush* brush) { SendBrushSource(PaintSource::Pen, brush); }
+  void SendPenBrushStroke(CApiPen& pen);
+  void SendBrushSource(PaintSource source, CApiBrush* brush);
+  void SetSolidColor(PaintSource source, Color color);
+  // The brush, and no pen.
+  void SendFillBrush(CApiBrush* brush);
+
+  // --- draw/patterns.cpp ---
+
+  // Makes a brush's bitmap the paint source. Without a bitmap that can be sent, nothing is painted.
+  void SendDIBPattern(PaintSource source, uint16_t patternId, CApiBrush& brush,
+                      const std::optional<Bitmap>& bitmap);
+  // Defines a pattern in the current colour space. The sizes must fit in 16 bits.
+  void SendPattern(uint16_t patternId, const Bitmap& bitmap, const ImageFormat& format,
+                   Size destination);
+  // Selects a pattern. A `scaled` one is made for 600 dpi and enlarged by the job's pattern scale.
+  void SendPatternOBJ(PaintSource source, uint16_t patternId, Point origin, Size size, bool scaled);
+
+  // --- draw/pens.cpp ---
+
+  void SendLineCap(PenCap cap);
+  void SendLineJoin(PenJoin join);
+  void SendLineDash(CApiPen& pen);
+  void SendPenWidth(uint32_t width);
+  void SendMiterLimit(float limit);
+  // All of these but the dash.
+  void SendLineShape(const PenStyle& style, uint32_t width, float miterLimit);
+
+  // --- draw/raster_ops.cpp ---
+
+  // These answer false, and send nothing, for an operation that leaves the page as it is.
+  bool SendROP(RasterOp rop);
+  bool SendROP2To3(MixMode mix);
+  // Has `source` copy black or white to the page, and answers false for any other mix.
+  bool SendBlackOrWhite(PaintSource source, MixMode mix);
+
+  // --- draw/text_support.cpp ---
+
+  void SendTextRectFill(const TextOutRecord& record);
+  // Narrows the clip to the text's box. `overhang` widens the box to both sides: it is the font's
+  // pixel height for sheared characters and otherwise 0.
+  void SendTextRctBoundClip(const TextOutRecord& record, ClipRegion region, uint16_t overhang);
+  // Cuts a rectangle to the printable area. False when the core does not say where that is.
+  bool RoundTextRegion(Rect& rect);
+  // The printable part of the clip rectangle, or else of the text's box, with its last pixels as
+  // right and bottom.
+  Rect GetTextRegion(const TextOutRecord& record);
+
+  // --- draw/large_glyphs.cpp ---
+
+  // `bits` are rows of whole 4-byte words, the top row first, with a set bit for ink.
+  void SendLargeBitmapFont(std::span<const uint8_t> bits, Point bottomLeft, Size size);
+  // Copies such rows as the printer takes them, with a clear bit for ink.
+  static void GetLargeBitmapFont(std::span<const uint8_t> bits, std::span<uint8_t> rows);
 
   // --- image/colors.cpp ---
 
@@ -200,6 +312,9 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
 
   // Drawing.
   bool m_bStrokePending = false;  // The printer's path holds strokes that are not painted yet.
+  uint32_t m_nMergedStrokes = 0;  // How many.
+  StrokeAttributes m_Stroke;      // What they have in common.
+  ClipPathCache m_ClipPathCache;  // Valid while the printer's clip is a complicated one.
   uint16_t m_nDIBPatternID = 0;   // The last id given to a bitmap brush in this session.
 
   // Images.

@@ -31,32 +31,6 @@ uint32_t CPdlPclXL::ForwardToExtensionHookEx(CallStage, void*, void*, float, uin
 
 // End of: Job and page events.
 
-// Fills and strokes.
-
-uint32_t CPdlPclXL::EmitFillRect(uint32_t, const FillRectRecord*) {
-  return kEmitFailed;
-}
-uint32_t CPdlPclXL::EmitPatBlt(uint32_t, const PatBltRecord*) {
-  return kEmitFailed;
-}
-uint32_t CPdlPclXL::EmitFillPath(uint32_t, const FillPathRecord*) {
-  return kEmitFailed;
-}
-uint32_t CPdlPclXL::EmitScanLines(uint32_t, const ScanLinesRecord*) {
-  return kEmitFailed;
-}
-uint32_t CPdlPclXL::EmitLineTo(uint32_t, const LineRecord*) {
-  return kEmitFailed;
-}
-uint32_t CPdlPclXL::EmitStrokePath(uint32_t, const StrokePathRecord*) {
-  return kEmitFailed;
-}
-uint32_t CPdlPclXL::EmitStrokeAndFillPath(uint32_t, const PathDrawRecord*) {
-  return kEmitFailed;
-}
-
-// End of: Fills and strokes.
-
 // Images.
 
 uint32_t CPdlPclXL::EmitBitBlt(uint32_t, const BltRecord*) {

@@ -103,6 +103,13 @@ Bitmap Bitmap::WithRows(std::span<const uint8_t> rows, Size size) const {
   return other;
 }
 
+Bitmap Bitmap::WithPalette(std::initializer_list<Color> colors) const {
+  Bitmap other = *this;
+  other.m_Colors = {};
+  other.SetColors(colors.begin(), static_cast<uint32_t>(colors.size()));
+  return other;
+}
+
 std::optional<Bitmap> Bitmap::Checked(const BitmapInfoHeader& header, const uint8_t* bits,
                                       int64_t stride, const void* masks, CApiRenderHelper* helper) {
   const std::optional<PixelFormat> format = FormatOf(header, masks, helper);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -62,6 +63,8 @@ class Bitmap {
 
   // Other pixels in this format and these colours: padded rows, the bottom row first.
   Bitmap WithRows(std::span<const uint8_t> rows, Size size) const;
+  // The same indexed pixels in other colours.
+  Bitmap WithPalette(std::initializer_list<Color> colors) const;
 
  private:
   Bitmap() = default;
