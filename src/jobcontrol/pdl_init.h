@@ -18,6 +18,7 @@
 #include "voxmod/drawing.h"
 #include "voxmod/driver_core.h"
 #include "voxmod/extension.h"
+#include "writer/protocol.h"
 
 namespace voxmod {
 
@@ -142,38 +143,136 @@ class CPDLInit {
 
   // --- pagesetup/orientation.cpp ---
 
-  // The PCL XL orientation of the current page, 0 to 3.
+  // The PCL XL orientation of the current page, 0 to 3. The second is for a job that
+  // IsOrientedByFinishing.
   static uint8_t GetXLOrientation(CApiDriverCore& core);
   uint8_t GetXLOrientationForLayout(CApiDriverCore& core) const;
+  bool IsXLOrientationReversed(CApiDriverCore& core) const;
 
-  // --- pagesetup/media_size.cpp ---
+  // Whether the model can feed the job's form either edge first.
+  static bool IsFormInModelSet(CApiDriverCore& core);
+
+  // --- pagesetup/paper.cpp ---
 
   // The answer of GetXLMediaSize for a page that must be described by its width and length.
   static constexpr uint16_t kCustomMediaSize = 266;
 
+  // Below 100 a value of the standard's enumeration, above it one of the printers' own.
   uint16_t GetXLMediaSize(CApiDriverCore& core);
+  static uint16_t GetDmPaperSizeXL11(CApiDriverCore& core);
+  uint16_t GetDmPaperSizeXL20(CApiDriverCore& core);
 
-  // --- pagesetup/media_source.cpp ---
+  std::string_view GetCmntPaperName(CApiDriverCore& core, Paper paper);
+  void SendVortapine_CMNTPaper(CApiDriverCore& core);
+  void SendVortapine_SPSZSize(CApiDriverCore& core);
+  static void SendPJL_PAPER(CApiDriverCore& core);
+
+  // --- pagesetup/paper_dimensions.cpp ---
+
+  void SendVortapine_SCSZ(CApiDriverCore& core);
+
+  // In 1/720 inch, from device pixels at `resolution` dots per inch.
+  static uint16_t GetPaperWidth720(CApiDriverCore& core, int32_t resolution);
+  static uint16_t GetPaperHeight720(CApiDriverCore& core, int32_t resolution);
+
+  // --- pagesetup/paper_source.cpp ---
 
   static uint8_t GetXLMediaSource(CApiDriverCore& core);
   uint8_t GetXLMediaSourceForSheet(CApiDriverCore& core, bool insertSheet) const;
 
+  static void SendVortapine_PSRC(CApiDriverCore& core);
+  static void SendVortapine_PSRCOnly(CApiDriverCore& core, bool insertSheet);
+  static void SendPJL_ZINTRAYSELECT(CApiDriverCore& core);
+
+  // --- pagesetup/media_type.cpp ---
+
+  static std::string_view GetCmntMediaTypeName(CApiDriverCore& core, uint16_t mediaType);
+  static void SendVortapine_CMNTMediaType(CApiDriverCore& core);
+  static void SendVortapine_MTYP(CApiDriverCore& core);
+  static void SendPJL_MEDIATYPE(CApiDriverCore& core);
+
   // --- pagesetup/duplex_and_copies.cpp ---
+
+  // On a printer without a duplex unit these three make the job simplex in its record.
+  static DuplexBinding GetXLDuplexBinding(CApiDriverCore& core);
+  static DuplexMode GetPJLDuplexBinding(CApiDriverCore& core);
+  // Takes no account of booklets, and answers the job's own binding when duplex is not asked.
+  static DuplexMode GetDuplexMode(CApiDriverCore& core);
 
   // The copies that the page stream asks for: 1 when the printer makes them another way.
   static int32_t GetCopyCount(CApiDriverCore& core);
 
-  // --- pagesetup/commands.cpp ---
+  // --- pagesetup/preamble.cpp ---
 
-  static void SendPclXLStreamHeader(CApiDriverCore& core);
-  static void SendVortapine_RES(CApiDriverCore& core);
-  static void SendVortapine_JOBT(CApiDriverCore& core);
-  static void SendVortapine_F_ON(CApiDriverCore& core);
-
-  // --- pagesetup/command_sequence.cpp ---
-
+  // The command-language block of the main printer line, and of the second.
   void SendVortapineJobHeader(CApiDriverCore& core);
   void SendVortapineJobHeaderM(CApiDriverCore& core);
+  static void SendPclXLStreamHeader(CApiDriverCore& core);
+
+  // --- pagesetup/simple_commands.cpp ---
+
+  // No writer of the command language writes anything unless IsVortapine.
+  static void SendVortapineStart(CApiDriverCore& core);
+  static void SendVortapineExit(CApiDriverCore& core);
+  static void SendVortapine_JOBT(CApiDriverCore& core);
+  static void SendVortapine_SPSZ(CApiDriverCore& core);
+  static void SendVortapine_SCG(CApiDriverCore& core);
+  static void SendVortapine_RPG(CApiDriverCore& core);
+  static void SendVortapine_STM0(CApiDriverCore& core);
+  static void SendVortapine_CCPYE(CApiDriverCore& core);
+  static void SendVortapine_CCPYD(CApiDriverCore& core);
+  static void SendVortapine_ENDC(CApiDriverCore& core);
+  static void SendVortapine_TERM(CApiDriverCore& core);
+
+  static void SendVortapine_JOG(CApiDriverCore& core);
+  static void SendVortapine_RCLT(CApiDriverCore& core);
+  static void SendVortapine_STPC(CApiDriverCore& core);
+  static void SendVortapine_BKLT(CApiDriverCore& core);
+  static void SendVortapine_SIR(CApiDriverCore& core);
+  static void SendVortapine_SCRN(CApiDriverCore& core);
+  static void SendVortapine_ACNT(CApiDriverCore& core);
+  static void SendVortapine_RGST(CApiDriverCore& core, float firstMm, float secondMm);
+
+  static void SendVortapine_SEM6(CApiDriverCore& core);
+  static void SendVortapine_SEM9(CApiDriverCore& core);
+  static void SendVortapine_F_OF(CApiDriverCore& core);
+  static void SendVortapine_F_ON(CApiDriverCore& core);
+  static void SendVortapine_RES(CApiDriverCore& core);
+  // Leaves its block open.
+  static void SendVortapine_RESCmd(CApiDriverCore& core);
+
+  // --- pagesetup/finishing_commands.cpp ---
+
+  static void SendVortapineFinishing(CApiDriverCore& core);
+  static void SendVortapinePunch(CApiDriverCore& core);
+  static void SendVortapineStaple(CApiDriverCore& core);
+
+  // --- pagesetup/job_storage.cpp ---
+
+  static void SendVortapine_JOBS(CApiDriverCore& core);
+  static void SendVortapineVirtualMailbox(CApiDriverCore& core);
+
+  // --- pagesetup/color_commands.cpp ---
+
+  static void SendVortapineColor(CApiDriverCore& core);
+  static void SendVortapine_CMOD(CApiDriverCore& core);
+  static void SendVortapine_SMNT(CApiDriverCore& core);
+  static void SendVortapine_SMNTOff(CApiDriverCore& core);
+  static void SendVortapineColorMatching(CApiDriverCore& core);
+  static void SendVortapine_MCLR(CApiDriverCore& core);
+  static void SendVortapine_GLOS(CApiDriverCore& core);
+  static void SendVortapineColorAdjust(CApiDriverCore& core);
+  static void SendVortapine_CRES(CApiDriverCore& core);
+  static void SendVortapine_GRAY(CApiDriverCore& core);
+  static void SendVortapine_LGHT1(CApiDriverCore& core);
+  static void SendVortapine_LGHT0(CApiDriverCore& core);
+  static void SendVortapine_SATU(CApiDriverCore& core);
+  static void SendVortapine_HUE(CApiDriverCore& core);
+  static void SendVortapine_RGBL(CApiDriverCore& core);
+
+  // --- pagesetup/notice_commands.cpp ---
+
+  void SendVortapineStartPage(CApiDriverCore& core) const;
 
   // --- pagesetup/notice_page.cpp ---
 
@@ -188,7 +287,29 @@ class CPDLInit {
 
   // --- pjl/job_lines.cpp ---
 
+  static void SendUEL(CApiDriverCore& core);
+  static void SendPJL_ENTERLANGUAGE(CApiDriverCore& core);
+  static void SendPJL_TIMEOUT(CApiDriverCore& core);
+  void SendPJL_JOBNAME(CApiDriverCore& core);
+  void SendPJL_RDYMSG(CApiDriverCore& core);
+  // Also clears the ready display.
+  void SendPJL_EOJ(CApiDriverCore& core);
+
   // --- pjl/quality.cpp ---
+
+  static void SendPJL_RESOLUTION(CApiDriverCore& core);
+  static void SendPJL_ZRESOLUTIONCONVERSION(CApiDriverCore& core);
+  static void SendPJL_BITSPERPIXEL(CApiDriverCore& core);
+  static void SendPJL_ECONOMODE(CApiDriverCore& core);
+  static void SendPJL_ZECOPRNLEVEL(CApiDriverCore& core);
+  static void SendPJL_ZECOPLEVEL(CApiDriverCore& core);
+
+  // --- pjl/layout.cpp ---
+
+  static void SendPJL_DUPLEX(CApiDriverCore& core);
+  void SendPJL_ZBOOKLET(CApiDriverCore& core);
+  static void SendPJL_QTYCOPIES(CApiDriverCore& core);
+  static int32_t GetPJLCopyCount(CApiDriverCore& core);
 
   // --- pjl/hold.cpp ---
 
@@ -209,6 +330,11 @@ class CPDLInit {
   std::u16string UserKeyPath(CApiDriverCore& core, std::u16string_view printerName) const;
   std::vector<uint8_t> ReadUserValue(CApiDriverCore& core, std::string_view name,
                                      const char16_t* retryMessage) const;
+
+  // Steps of pjl/sequence.cpp.
+  void SendJobOpening(CApiDriverCore& core);
+  static void SendResolutionLines(CApiDriverCore& core);
+  static void SendTonerSaveLines(CApiDriverCore& core);
 
   // The ANSI code page when it is a double-byte or non-Latin one; 0 for plain widening.
   uint32_t m_nCodePage = 0;
