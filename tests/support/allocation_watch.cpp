@@ -1,0 +1,66 @@
+// The replacements of the global allocation functions. All forms are replaced, because the address
+// sanitizer brings its own and insists that they be used in pairs.
+#include "support/allocation_watch.h"
+
+#include <cstdlib>
+#include <new>
+
+namespace voxmod::test {
+namespace {
+
+thread_local AllocationWatch* activeWatch = nullptr;
+
+void* TryAllocate(size_t size) {
+  if (activeWatch && activeWatch->count++ >= activeWatch->allowed) return nullptr;
+  return std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-no-malloc)
+}
+
+void* Allocate(size_t size) {
+  void* block = TryAllocate(size);
+  if (!block) throw std::bad_alloc();
+  return block;
+}
+
+void Release(void* block) {
+  std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
+}
+
+}  // namespace
+
+AllocationWatch::AllocationWatch(size_t limit) : allowed(limit) {
+  activeWatch = this;
+}
+AllocationWatch::~AllocationWatch() {
+  activeWatch = nullptr;
+}
+
+}  // namespace voxmod::test
+
+using voxmod::test::Allocate;
+using voxmod::test::Release;
+using voxmod::test::TryAllocate;
+
+void* operator new(size_t size) {
+  return Allocate(size);
+}
+void* operator new[](size_t size) {
+  return Allocate(size);
+}
+void* operator new(size_t size, const std::nothrow_t&) noexcept {
+  return TryAllocate(size);
+}
+void* operator new[](size_t size, const std::nothrow_t&) noexcept {
+  return TryAllocate(size);
+}
+void operator delete(void* block) noexcept {
+  Release(block);
+}
+void operator delete[](void* block) noexcept {
+  Release(block);
+}
+void operator delete(void* block, size_t) noexcept {
+  Release(block);
+}
+void operator delete[](void* block, size_t) noexcept {
+  Release(block);
+}

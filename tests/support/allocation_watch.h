@@ -1,0 +1,22 @@
+// Counts the heap allocations of its thread for as long as it lives, and can make them fail.
+//
+// It replaces operator new, so a test program that uses it links voxmod_allocation_watch.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace voxmod::test {
+
+struct AllocationWatch {
+  // Every allocation after the first `limit` throws std::bad_alloc.
+  explicit AllocationWatch(size_t limit = SIZE_MAX);
+  AllocationWatch(const AllocationWatch&) = delete;
+  AllocationWatch& operator=(const AllocationWatch&) = delete;
+  ~AllocationWatch();
+
+  size_t allowed;
+  size_t count = 0;
+};
+
+}  // namespace voxmod::test
