@@ -50,9 +50,9 @@ uint32_t HashPalette(std::span<const uint8_t> palette) {
 
 bool IsSameTypeface(const DownloadFont& record, const FontDesc& desc) {
   return record.flags.sizeDependent == desc.flags.sizeDependent &&
-         record.faceName == CoreText(desc.faceName) &&
-         record.styleName == CoreText(desc.styleName) && record.charset == desc.charset &&
-         record.flags.glyphIndices == desc.flags.glyphIndices &&
+         std::ranges::equal(record.faceName, CoreText(desc.faceName)) &&
+         std::ranges::equal(record.styleName, CoreText(desc.styleName)) &&
+         record.charset == desc.charset && record.flags.glyphIndices == desc.flags.glyphIndices &&
          record.descriptionWord == desc.descriptionWord;
 }
 

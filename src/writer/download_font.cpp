@@ -12,6 +12,10 @@ void DownloadFont::Fill(const FontDesc& desc) {
     faceName = CoreText(desc.faceName);
     styleName = CoreText(desc.styleName);
   }
+  Refill(desc);
+}
+
+void DownloadFont::Refill(const FontDesc& desc) {
   flags = desc.flags;
   deviceFontId = desc.deviceFontId;
   descriptionWord = desc.descriptionWord;
@@ -26,6 +30,27 @@ void DownloadFont::MarkCharUsed(uint16_t code, size_t bytes) {
   const size_t column = code % kRowLength;
   MakePage(code, kBitmapPageSize)[column / 8] |= static_cast<uint8_t>(1U << column % 8);
   size += bytes;
+}
+
+bool DownloadFont::IsCharUsed(uint16_t code) const {
+  return AreAllCharsUsed({&code, 1});
+}
+
+// Every run of text comes through here, and mostly stays in one row.
+bool DownloadFont::AreAllCharsUsed(std::span<const uint16_t> codes) const {
+  if (flags.deviceFont) return true;
+  size_t row = kRowCount;
+  std::span<const uint8_t> page;
+  for (const uint16_t code : codes) {
+    if (code / kRowLength != row) [[unlikely]] {
+      row = code / kRowLength;
+      page = PageOf(code);
+      if (page.empty()) return false;
+    }
+    const size_t column = code % kRowLength;
+    if ((page[column / 8] >> column % 8 & 1) == 0) return false;
+  }
+  return true;
 }
 
 std::optional<uint8_t> DownloadFont::FindNextPage(size_t firstRow) const {

@@ -22,15 +22,13 @@ class DownloadFont {
 
   // Copies the description. A device font is known by its number and keeps no names.
   void Fill(const FontDesc& desc);
+  // Copies all but the names, for a description that is known to be of the same font.
+  void Refill(const FontDesc& desc);
 
   // A device font has every character. Each call adds `bytes` to a soft font's size.
   void MarkCharUsed(uint16_t code, size_t bytes);
-  bool IsCharUsed(uint16_t code) const {
-    if (flags.deviceFont) return true;
-    const std::span<const uint8_t> page = PageOf(code);
-    const size_t column = code % kRowLength;
-    return !page.empty() && (page[column / 8] >> column % 8 & 1) != 0;
-  }
+  bool IsCharUsed(uint16_t code) const;
+  bool AreAllCharsUsed(std::span<const uint16_t> codes) const;
   // The first row from `firstRow` on that has a page.
   std::optional<uint8_t> FindNextPage(size_t firstRow) const;
   // The codes marked as used, in ascending order.

@@ -10,7 +10,7 @@
 namespace voxmod {
 
 WordArrayClass ClassifyWordArray(std::span<const uint16_t> words) {
-  unsigned usedBits = 0;
+  uint16_t usedBits = 0;
   for (const uint16_t word : words) usedBits |= word;
   if (usedBits == 0) return WordArrayClass::Zeros;
   return usedBits <= UINT8_MAX ? WordArrayClass::Bytes : WordArrayClass::Words;
@@ -18,9 +18,9 @@ WordArrayClass ClassifyWordArray(std::span<const uint16_t> words) {
 
 template <class Integer>
 void CPclXLEncoder::Put(Integer value) {
-  const size_t at = m_nOpWrite;
-  std::memcpy(&m_OpBuffer[at], &value, sizeof value);
-  m_nOpWrite = at + sizeof value;
+  uint8_t* const at = m_pOpWrite;
+  std::memcpy(at, &value, sizeof value);
+  m_pOpWrite = at + sizeof value;
 }
 
 inline void CPclXLEncoder::PutTag(Tag tag) {
@@ -184,9 +184,8 @@ void CPclXLEncoder::WriteNarrowedArray(std::span<const uint16_t> words) {
   words = words.first(WriteArrayHeader(Tag::UByteArray, words.size()));
   while (!words.empty()) {
     const auto piece = words.first(std::min(words.size(), kBufferSize));
-    std::ranges::transform(piece, m_OpBuffer.begin(),
-                           [](uint16_t word) { return static_cast<uint8_t>(word); });
-    m_nOpWrite = piece.size();
+    m_pOpWrite = std::transform(piece.begin(), piece.end(), m_OpBuffer.data(),
+                                [](uint16_t word) { return static_cast<uint8_t>(word); });
     StreamFlush();
     words = words.subspan(piece.size());
   }
@@ -209,7 +208,8 @@ void CPclXLEncoder::WriteBytes(std::span<const std::byte> bytes) {
 }
 
 void CPclXLEncoder::StreamFlush() {
-  WriteBytes(std::as_bytes(std::span(m_OpBuffer).first(std::exchange(m_nOpWrite, 0))));
+  const std::span buffered(m_OpBuffer.data(), std::exchange(m_pOpWrite, m_OpBuffer.data()));
+  WriteBytes(std::as_bytes(buffered));
 }
 
 }  // namespace voxmod

@@ -27,6 +27,10 @@ enum class WordArrayClass { Zeros, Bytes, Words };
 WordArrayClass ClassifyWordArray(std::span<const uint16_t> words);
 
 class CPclXLEncoder {
+ public:
+  CPclXLEncoder(const CPclXLEncoder&) = delete;
+  CPclXLEncoder& operator=(const CPclXLEncoder&) = delete;
+
  protected:
   CPclXLEncoder() = default;
   ~CPclXLEncoder() = default;
@@ -83,7 +87,7 @@ class CPclXLEncoder {
   void StreamFlush();
 
   std::array<uint8_t, kBufferSize> m_OpBuffer{};
-  size_t m_nOpWrite = 0;  // The next free byte; 0 between operators.
+  uint8_t* m_pOpWrite = m_OpBuffer.data();  // The buffer is empty between operators.
 };
 
 }  // namespace voxmod

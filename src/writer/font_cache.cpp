@@ -1,6 +1,5 @@
 // The font cache: a record for each font in use, with the least recently used soft font giving way
 // when the printer's memory or the cache is full.
-#include <algorithm>
 #include <bitset>
 #include <utility>
 
@@ -17,14 +16,13 @@ constexpr uint64_t kMemoryMargin = 20'000;
 // Calls `visit` for each code that the record lacks, once, in order.
 template <class Visitor>
 void VisitNewChars(const DownloadFont& record, std::span<const uint16_t> codes, Visitor visit) {
-  const auto isNew = [&record](uint16_t code) { return !record.IsCharUsed(code); };
   // Most runs bring nothing new, and should not pay for clearing the set below.
-  if (std::ranges::none_of(codes, isNew)) return;
+  if (record.AreAllCharsUsed(codes)) return;
 
   std::bitset<UINT16_MAX + 1> seen;
   for (size_t position = 0; position < codes.size(); ++position) {
     const uint16_t code = codes[position];
-    if (seen[code] || !isNew(code)) continue;
+    if (seen[code] || record.IsCharUsed(code)) continue;
     seen[code] = true;
     visit(NewChar{code, position});
   }
@@ -36,7 +34,7 @@ DownloadFont& CBasePrinter::FindFont(CApiFontObj& font, bool noEvict) {
   const uint32_t hash = HashFont(font);
   DownloadFont* record = FindCachedFont(hash, font);
   if (record) {
-    record->Fill(*font.GetFontDesc());
+    record->Refill(*font.GetFontDesc());
   } else {
     if (!noEvict && m_Fonts.GetCount() > kMaxFonts) EvictFont();
     record = &AddFont(hash, *font.GetFontDesc());

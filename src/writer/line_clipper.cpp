@@ -43,13 +43,13 @@ Outcode ClipOutcode(Point p) {
 // integers, and from the nearer end, where it cannot overflow: in a double its rounding would make
 // a long line through a corner miss both edges.
 std::optional<double> CrossVertical(Segment s, int32_t x) {
+  const int64_t run = int64_t{s.to.x} - s.from.x;
   const auto [low, high] = std::minmax(s.from.x, s.to.x);
-  if (low == high || x < low || x > high) return std::nullopt;
+  if (run == 0 || x < low || x > high) return std::nullopt;
 
   const auto runFrom = [x](Point p) { return int64_t{x} - p.x; };
   const Point nearer = std::abs(runFrom(s.from)) <= std::abs(runFrom(s.to)) ? s.from : s.to;
   const int64_t product = (int64_t{s.to.y} - s.from.y) * runFrom(nearer);
-  const int64_t run = int64_t{s.to.x} - s.from.x;
   const int64_t whole = nearer.y + product / run;
   return static_cast<double>(whole) + static_cast<double>(product % run) / static_cast<double>(run);
 }
@@ -96,11 +96,11 @@ std::optional<Segment> ClipSegment(Segment s) {
   return Segment{*from, *to};
 }
 
-void AppendPoint16(std::vector<Point16>& list, Point16 point) {
+inline void AppendPoint16(std::vector<Point16>& list, Point16 point) {
   if (list.empty() || list.back() != point) list.push_back(point);
 }
 
-void AppendPoint32(std::vector<Point16>& list, Point point) {
+inline void AppendPoint32(std::vector<Point16>& list, Point point) {
   AppendPoint16(list, ClampTo16Bits(point));
 }
 
