@@ -28,6 +28,7 @@ TEST(LineClipper, KeepsWhatIsInsideAndTheCornersPassedOutside) {
       {{0, 0}, {3, -65536}, {{0, 0}, {2, kLow}}},
       {{0, 0}, {-3, -65536}, {{0, 0}, {-1, kLow}}},
       {{0, 0}, {131068, 65536}, {{0, 0}, {kHigh, 16384}, {kHigh, kHigh}}},
+      {{131068, 65536}, {0, 0}, {{kHigh, kHigh}, {kHigh, 16384}, {0, 0}}},
       {{-40000, 0}, {-40000, 100}, {}},
       {{-40000, 0}, {-40000, 40000}, {{kLow, kHigh}}},
       {{-100000, -50000}, {100000, -50000}, {{kLow, kLow}, {kHigh, kLow}}},
@@ -64,16 +65,19 @@ TEST(LineClipper, AClosedOutlineOfAnySizeFillsTheSamePartOfThePage) {
     const auto value = static_cast<int32_t>(random());
     return value >> random() % 18;
   };
-  for (int round = 0; round < 3000; ++round) {
+  for (int round = 0; round < 10000; ++round) {
     std::vector<Point> outline(5);
     for (Point& point : outline) point = {coordinate(), coordinate()};
     const std::vector<Point16> clipped = Clipped(outline.back(), outline);
 
     // Rounding may move an edge across a probe, but not across all four pixels around it.
-    const int winding = Winding(clipped, 1000.5, 2000.5);
+    const double x = static_cast<double>(random() % 65000) - 32500.5;
+    const double y = static_cast<double>(random() % 65000) - 32500.5;
     bool agrees = false;
-    for (const double x : {999.5, 1001.5}) {
-      for (const double y : {1999.5, 2001.5}) agrees |= Winding(outline, x, y) == winding;
+    for (const int dx : {-1, 1}) {
+      for (const int dy : {-1, 1}) {
+        agrees |= Winding(outline, x + dx, y + dy) == Winding(clipped, x, y);
+      }
     }
     ASSERT_TRUE(agrees) << round;
   }
