@@ -276,6 +276,9 @@ class CPDLInit {
 
   // --- pagesetup/notice_page.cpp ---
 
+  // Draws the instructions for manual duplex. A null surface is left alone.
+  void DrawGdiStartPage(CApiDriverCore& core, CApiSurface* surface);
+
   // --- pjl/sequence.cpp ---
 
   // The header of the main printer line, of the second, and of a manual-duplex job's second pass.

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <type_traits>
 
 #include "jobcontrol/pdl_init.h"
@@ -23,6 +24,8 @@ class Bitmap;
 class CPclXLPrinter;
 struct ImageFormat;
 struct PatternBlock;
+struct Sheet;
+enum class EnvelopeRule;
 
 enum class ColorMode : uint8_t { Monochrome = 1, Color = 2 };
 
@@ -71,6 +74,11 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // --- page/page_end.cpp ---
 
   uint32_t EmitEndPage(uint32_t end, uint8_t backSide) override;
+
+  // --- page/added_sheets.cpp ---
+
+  // An empty page on preprinted paper. It is sent only between two pages of a session.
+  void SendPrePrintedSheet(CApiDriverCore& core);
 
   // --- page/metadata.cpp ---
 
@@ -290,6 +298,83 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // The same, for a call that leaves a mark on the page.
   void BeginDrawing();
 
+  // --- page/framing.cpp ---
+
+  // RunSlot for a document or page event. An exception fails the job for good.
+  template <typename Body>
+  uint32_t RunJobEvent(Body&& body) noexcept;
+  void AbandonJob() noexcept;
+
+  // Only these four change m_nStreamLevel. The last two do nothing when there is nothing to close.
+  void OpenSession();
+  void OpenPage(const Sheet& sheet);
+  void ClosePage(int32_t copies);
+  void CloseSession();
+
+  // --- page/document.cpp ---
+
+  void SendJobPreamble(PageDescriptor firstPage);
+  void RestartJob();
+  void EndDocument();
+  void SendJobTrailer();
+  void ReportPageCounts();
+
+  // --- page/page_start.cpp ---
+
+  void StartPage(PageDescriptor page);
+  bool PassSmartDuplexGate(PageDescriptor page);
+  void ActivateSmartDuplex(PageDescriptor page);
+  Sheet ChooseJobSheet(PageDescriptor page);
+  void OpenChosenSheet(PageDescriptor page, const Sheet& jobSheet);
+  void OpenIndexTab(Sheet sheet);
+  void OpenInterleavedPage(Sheet sheet);
+  bool TakeBackingTurn();
+  void OpenOrdinaryPage(PageDescriptor page, Sheet sheet);
+  void SendPageDefaults();
+
+  // --- page/page_end.cpp ---
+
+  void EndPage(bool backSide);
+  bool EndSmartDuplexSide(bool backSide);
+  bool IsEndOfFirstPass();
+  void EndSheetSide();
+  void SendPageEnd(bool discard);
+
+  // --- page/special_sheets.cpp ---
+
+  bool ClassifySheet(PageDescriptor page);
+  void SelectSheetMedia(bool special, PageDescriptor page);
+  void SelectMediaThenTray(bool special, PageDescriptor page);
+  void SelectTrayThenMedia(bool special, PageDescriptor page);
+  void SelectMediaOrTray(bool special, PageDescriptor page, bool hasBackCover);
+  void NameSheetMedia(PageDescriptor page, std::optional<uint16_t> coverMedia);
+  void FeedSheetFromTray();
+  void OpenSpecialSheet(Sheet sheet);
+  void OpenSheetContinuation(Sheet sheet);
+  void FollowUpSpecialSheet();
+  void ChooseContinuationMedia();
+
+  // --- page/added_sheets.cpp ---
+
+  void SendBackingSheet(EnvelopeRule rule);
+  void SendExtraSheet();
+
+  // --- page/page_origin.cpp ---
+
+  void SendPageOrigin(EnvelopeRule rule);
+
+  // --- page/metadata.cpp ---
+
+  void SendPaperSizeComment();
+  // Also counts the page.
+  void SendPageComment(bool color, int32_t copies);
+  void SendJobMetadata(CApiDriverCore& core);
+  void SendPageTotalsComment();
+
+  // --- page/extensions.cpp ---
+
+  void NotifyJobEvent(JobEvent event, uint32_t argument);
+
   bool IsPageOpen() const { return m_nStreamLevel == StreamLevel::Page; }
   bool IsMonochrome() const { return m_nColorMode == ColorMode::Monochrome; }
 
@@ -301,8 +386,42 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   StreamLevel m_nStreamLevel = StreamLevel::Outside;
   ColorMode m_nColorMode = ColorMode::Monochrome;
   bool m_bMetadata = false;  // Comments describe and count the pages.
+  CApiPageControl* m_pPageControl = nullptr;
+  uint32_t m_nPageNumber = 0;     // Of the current page, from 1.
+  uint32_t m_nPagesStarted = 0;   // Without those that the core marks as uncounted.
+  uint32_t m_nPageListIndex = 0;  // Of the page after the current one.
+  uint32_t m_nPageListPos = 0;    // Of the next page that counts in the page list.
+  uint32_t m_nColorPages = 0;
+  uint32_t m_nMonoPages = 0;
+
+  // Smart duplex, which leaves out the empty back of a sheet.
+  bool m_bSmartDuplex = false;
+  bool m_bSmartDuplexLast = false;      // It ends with the next back side.
+  bool m_bSmartDuplexStarted = false;   // An empty back was sent after all.
+  bool m_bSmartDuplexNoCopies = false;  // The open page is one, and is not to be printed.
+
+  // Special sheets: covers and inserts. The first group is the choice for the current page.
+  bool m_bInsertSheet = false;
+  bool m_bNoMediaName = false;
+  bool m_bDefaultSheetMedia = false;  // No media type is chosen, so a tray is.
+  std::string_view m_pszMediaTypeName;
+  uint8_t m_nSheetMediaSource = 0;
+  // Where one cover is chosen by tray and the other by media type, they take turns.
+  bool m_bSheetToggle = false;  // The later cover is next.
+  bool m_bLaterMediaDue = false;
+  bool m_bLaterTrayDue = false;
+  // A two-sided special sheet has the page after it on its back.
+  bool m_bSpecialSheetBegun = false;
+  bool m_bSheetIsTwoSided = false;
+  bool m_bContinuesSheet = false;
+  uint8_t m_nContinuationSource = 0;
+  uint16_t m_nSheetMediaType = 0;
 
   // The page.
+  bool m_bPageHeldOpen = false;  // The core's next page is drawn onto the same side.
+  uint8_t m_nPageOrientation = 0;
+  uint16_t m_nCustomWidth = 0;  // Tenths of a millimetre, as is the height.
+  uint16_t m_nCustomHeight = 0;
   bool m_bPageBlank = false;  // Nothing is drawn yet, and the page may be dropped.
   bool m_bColorUsed = false;  // Kept only while m_bMetadata is set.
   bool m_bIndexTabPage = false;
@@ -342,6 +461,14 @@ template <typename Body>
 uint32_t CPdlPclXL::RunDrawingSlot(Body&& body) noexcept {
   if (m_nJobState == JobState::Failed) return kEmitFailed;
   return IsPageOpen() ? RunSlot(body) : kEmitDone;
+}
+
+template <typename Body>
+uint32_t CPdlPclXL::RunJobEvent(Body&& body) noexcept {
+  if (m_nJobState == JobState::Failed) return kEmitFailed;
+  if (RunSlot(body) == kEmitDone) return kEmitDone;
+  AbandonJob();
+  return kEmitFailed;
 }
 
 }  // namespace voxmod

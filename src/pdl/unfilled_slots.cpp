@@ -3,34 +3,6 @@
 
 namespace voxmod {
 
-// Job and page events.
-
-uint32_t CPdlPclXL::EmitStartDoc(uint32_t) {
-  return kEmitFailed;
-}
-uint32_t CPdlPclXL::EmitStartPage(uint32_t, PageDescriptor) {
-  return kEmitFailed;
-}
-uint32_t CPdlPclXL::EmitEndPage(uint32_t, uint8_t) {
-  return kEmitFailed;
-}
-uint32_t CPdlPclXL::EmitEndDoc() {
-  return kEmitFailed;
-}
-uint32_t CPdlPclXL::ForwardToExtension2(CallStage, void*, void*, float, uint32_t, void*) {
-  return kEmitFailed;
-}
-uint32_t CPdlPclXL::ForwardToExtension11(CallStage, void*, void*, float, uint32_t,
-                                         MarkedCallRecord*) {
-  return kEmitFailed;
-}
-void CPdlPclXL::ForwardToExtensionHook() {}
-uint32_t CPdlPclXL::ForwardToExtensionHookEx(CallStage, void*, void*, float, uint32_t, void*) {
-  return kEmitFailed;
-}
-
-// End of: Job and page events.
-
 // Images.
 
 uint32_t CPdlPclXL::EmitBitBlt(uint32_t, const BltRecord*) {
