@@ -1,6 +1,4 @@
 // Turns the core's path records into the printer's path operators.
-#include <optional>
-
 #include "common/trace.h"
 #include "pdl/draw/geometry.h"
 #include "pdl/draw/objects.h"
@@ -46,15 +44,19 @@ class PathSender {
  private:
   void BeginSubPath(Point start) {
     m_Printer.SetCursorL(start);
-    m_LastPoint = start;
-    m_bInSubPath = true;
+    MoveOnTo(start);
+  }
+
+  void MoveOnTo(Point point) {
+    m_LastPoint = point;
+    m_bHasPoint = m_bInSubPath = true;
   }
 
   // Prepares for a run through `points`: it starts at the last point before it, or at its own
   // first.
   void ContinueThrough(std::span<const Point> points) {
-    if (!m_bInSubPath) BeginSubPath(m_LastPoint.value_or(points.front()));
-    m_LastPoint = points.back();
+    if (!m_bInSubPath) BeginSubPath(m_bHasPoint ? m_LastPoint : points.front());
+    MoveOnTo(points.back());
   }
 
   void SendLines(std::span<const Point> points) {
@@ -81,15 +83,15 @@ class PathSender {
       m_Printer.PiePath(box, ends.start, ends.end);
     } else if (record.Has(FLAG_PATH_ARC)) {
       m_Printer.ArcPath(box, ends.start, ends.end);
-      m_LastPoint = ends.end;
-      m_bInSubPath = true;
+      MoveOnTo(ends.end);
     } else {
       m_Printer.ChordPath(box, ends.start, ends.end);
     }
   }
 
   CPclXLPrinter& m_Printer;
-  std::optional<Point> m_LastPoint;
+  Point m_LastPoint{};
+  bool m_bHasPoint = false;
   bool m_bInSubPath = false;
 };
 
