@@ -206,6 +206,7 @@ void CPdlPclXL::SendPageDefaults() {
     m_pPrinter->SetRGBPen(kBlack);
   }
   m_pPrinter->SetClipMode(ClipMode::EvenOdd);
+  m_ClipPathCache.clear();
 }
 
 }  // namespace voxmod
