@@ -37,6 +37,18 @@ TEST(SolidColor, IsAWeightedAndTransferredGrayInMonochrome) {
               ElementsAre("SetBrushSource GrayLevel=143", "SetPenSource GrayLevel=56"));
 }
 
+TEST(SolidColor, ThatIsNoGrayMakesAColorPageWhilePagesAreCounted) {
+  for (const bool counted : {true, false}) {
+    TestJob job(ColorMode::Color);
+    job.settings.device.metadata = counted;
+    job->SetSolidColor(PaintSource::Brush, {9, 9, 9});
+    EXPECT_EQ(job->IsColorPage(), 0);
+    job->SetSolidColor(PaintSource::Pen, {9, 9, 10});
+    job->SetSolidColor(PaintSource::Pen, kBlack);
+    EXPECT_EQ(job->IsColorPage(), counted ? 1 : 0);
+  }
+}
+
 TEST(PatternBrush, KeepsItsPixelsAtEveryBitCount) {
   for (const uint16_t bitCount : {4, 8, 16, 24, 32}) {
     SCOPED_TRACE(bitCount);

@@ -1,4 +1,5 @@
 #include "pdl/draw/drawing_calls.h"
+#include "pdl/page/page_sides.h"
 
 namespace voxmod::test {
 namespace {
@@ -157,16 +158,19 @@ TEST(TransparentHatch, OfAFixedPatternWithoutGapsIsPaintedPlainly) {
   EXPECT_EQ(sent.Count("PaintPath"), 1U);
 }
 
-// The job checks the stream.
+// Even such a call keeps the page from being dropped as blank. The job checks the stream.
 template <typename Record>
 void ExpectToTakeAnEmptyRecord(uint32_t (CPdlPclXL::*slot)(uint32_t, const Record*)) {
   TestJob job;
   job.renderHelper.SetMaskFills(true);
+  AskToSkipBlankPages(job.settings);
   job.StartPage();
   Record record{};
   if constexpr (requires { record.count; }) record.count = 5;
   EXPECT_EQ((job.pdl.*slot)(0, &record), kEmitDone);
   EXPECT_EQ((job.pdl.*slot)(0, nullptr), kEmitDone);
+  job.EndPage();
+  EXPECT_THAT(job.Take().Texts("EndPage"), ElementsAre("EndPage PageCopies=1"));
 }
 
 TEST(DrawingCall, WithoutItsObjectsLeavesAValidStream) {

@@ -1,4 +1,5 @@
 #include "pdl/draw/drawing_calls.h"
+#include "pdl/page/page_sides.h"
 
 namespace voxmod::test {
 namespace {
@@ -110,6 +111,14 @@ TEST(LargeGlyph, IsAnInvertedImageInBandsAboveItsBaseLine) {
     EXPECT_EQ(sent.images.at(0).rows.front().front(), 0x0F);
     EXPECT_EQ(sent.images.at(0).rows.back().back() & 0x80, 0);
   }
+}
+
+TEST(LargeGlyph, IsMarkedAsTextForTheModelsThatCare) {
+  TestJob job(ColorMode::Color);
+  SetModel(job.settings.model, 2, 28);
+  job->SendLargeBitmapFont(Bytes(4), {0, 1}, {1, 1});
+  EXPECT_THAT(job.Take().Names(), ElementsAre("Comment", "SetCursor", "SetColorSpace", "BeginImage",
+                                              "ReadImage", "EndImage", "Comment"));
 }
 
 TEST(LargeGlyph, ThatCannotBeSentIsLeftOut) {
