@@ -11,6 +11,9 @@ namespace voxprint {
 // The host speaks the boundary's vocabulary throughout.
 using namespace voxmod;
 
+// All that a printer's coordinates can reach of a page.
+inline constexpr Rect kLargestPage{0, 0, INT16_MAX, INT16_MAX};
+
 constexpr bool IsEmpty(const Rect& rect) {
   return rect.left >= rect.right || rect.top >= rect.bottom;
 }

@@ -10,8 +10,6 @@
 namespace voxprint {
 namespace {
 
-// All that a printer's coordinates can reach of a page.
-constexpr Rect kLargestPage{0, 0, INT16_MAX, INT16_MAX};
 constexpr uint64_t kMaxSurfaceBytes = uint64_t{1} << 30;
 
 Color ColorOf(CApiBrush* brush) {

@@ -1,0 +1,19 @@
+// Input files, and file names as UTF-8 text on every system.
+
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace voxprint {
+
+std::filesystem::path PathFromUtf8(std::string_view name);
+std::string PathToUtf8(const std::filesystem::path& path);
+
+// Throws a JobError that names the file and the reason.
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path);
+
+}  // namespace voxprint
