@@ -254,6 +254,7 @@ bool FakePlatform::HasValue(RegistryHive hive, std::u16string_view path,
 
 std::unique_ptr<RegistryKey> FakePlatform::OpenKey(RegistryHive hive, std::u16string_view path,
                                                    KeyAccess access) {
+  if (usesRealStorage) return SystemPlatform().OpenKey(hive, path, access);
   const std::scoped_lock lock(m_Mutex);
   if (registryIsReadOnly && access != KeyAccess::Read) return nullptr;
   if (access != KeyAccess::Create && !HasKey(hive, path)) return nullptr;
@@ -261,6 +262,7 @@ std::unique_ptr<RegistryKey> FakePlatform::OpenKey(RegistryHive hive, std::u16st
 }
 
 std::unique_ptr<File> FakePlatform::OpenExclusive(std::u16string_view path) {
+  if (usesRealStorage) return SystemPlatform().OpenExclusive(path);
   const std::scoped_lock lock(m_Mutex);
   if (fileOpenFails || m_OpenFiles.contains(std::u16string(path))) return nullptr;
   return std::make_unique<OpenedFile>(*this, std::u16string(path));

@@ -57,6 +57,8 @@ class FakePlatform final : public Platform {
   std::u16string modulePath = u"C:\\Drivers\\Voxmod.dll";
   std::u16string systemDirectory = u"C:\\Windows\\System32";
   InstalledFonts installedFonts;
+  // Keys and files are then the real system's; see real_system.h.
+  bool usesRealStorage = false;
 
   // The registry. The three hives are separate trees, and a key exists once a key below it does.
   void AddKey(RegistryHive hive, std::u16string_view path);
