@@ -47,7 +47,7 @@ std::u16string ToLowerAscii(std::u16string text) {
 }
 
 bool ContainsIgnoringCase(std::u16string_view text, std::u16string_view part) {
-  return part.empty() || !std::ranges::search(text, part, {}, LowerCaseOf, LowerCaseOf).empty();
+  return Contains(ToLowerAscii(std::u16string(text)), ToLowerAscii(std::u16string(part)));
 }
 
 std::string ZeroPadded(uint32_t value, size_t digits) {
