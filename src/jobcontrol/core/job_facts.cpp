@@ -61,6 +61,14 @@ bool PrinterCollates(CApiDriverCore& core) {
   return DeviceOf(core).HasStorage() || ModelOf(core).collates;
 }
 
+bool IsSortedInPrinter(CApiDriverCore& core, bool collated) {
+  const DeviceSettings& device = DeviceOf(core);
+  const JobSettings& job = JobOf(core);
+  const bool canCollate =
+      device.secondStorage || (device.firstStorage && !job.storage.on) || ModelOf(core).collates;
+  return (collated && canCollate) || (job.booklet.IsOn() && device.HasSpooling());
+}
+
 int32_t RequestedCopies(CApiDriverCore& core) {
   if (DeviceOf(core).copySource == CopySource::Document) return DevModeOf(core).dmCopies;
   return JobOf(core).copies;

@@ -62,6 +62,9 @@ bool IsCollationAskedAnywhere(CApiDriverCore& core);
 
 bool PrinterCollates(CApiDriverCore& core);
 
+// Whether a model without a finisher spools the job to make collated sets or a booklet of it.
+bool IsSortedInPrinter(CApiDriverCore& core, bool collated);
+
 // The document's copies or the job's, whichever the printer is set up to follow.
 int32_t RequestedCopies(CApiDriverCore& core);
 

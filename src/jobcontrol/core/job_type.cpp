@@ -6,15 +6,8 @@
 namespace voxmod {
 
 void CPDLInit::SendVortapineJobType(CApiDriverCore& core) {
-  const MdBase& model = ModelOf(core);
-  if (model.finisher != 0) return;
-
-  const DeviceSettings& device = DeviceOf(core);
-  const JobSettings& job = JobOf(core);
-  const bool canCollate =
-      device.secondStorage || (device.firstStorage && !job.storage.on) || model.collates;
-  const bool makesBooklet = job.booklet.IsOn() && device.HasSpooling();
-  if ((canCollate && IsCollationAskedAnywhere(core)) || makesBooklet) SendVortapine_JOBT(core);
+  if (ModelOf(core).finisher == 0 && IsSortedInPrinter(core, IsCollationAskedAnywhere(core)))
+    SendVortapine_JOBT(core);
 }
 
 }  // namespace voxmod

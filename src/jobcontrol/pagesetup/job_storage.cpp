@@ -30,14 +30,6 @@ constexpr int kAddMailbox = 80;
 
 constexpr size_t kMaxJobName = 30;
 
-bool IsSortedInPrinter(CApiDriverCore& core) {
-  const DeviceSettings& device = DeviceOf(core);
-  const JobSettings& job = JobOf(core);
-  const bool canSort =
-      device.secondStorage || (device.firstStorage && !job.storage.on) || ModelOf(core).collates;
-  return (IsCollationAsked(core) && canSort) || (job.booklet.IsOn() && device.HasSpooling());
-}
-
 std::string StoredJobName(CApiDriverCore& core) {
   if (const JobName& name = JobOf(core).name; name.useCustom)
     return std::string(CutText(CustomJobName(name), kMaxJobName));
@@ -82,7 +74,7 @@ void CPDLInit::SendVortapine_JOBS(CApiDriverCore& core) {
   const JobSettings& job = JobOf(core);
   if (SettingsOf(core).GetOutputSettings() == nullptr || ModelOf(core).HasFinisher() || job.hold.on)
     return;
-  if (IsSortedInPrinter(core)) {
+  if (IsSortedInPrinter(core, IsCollationAsked(core))) {
     WriteCommand(core, "JOBS",
                  {kSortOnly, DevModeOf(core).dmCopies, kNoBarcode, job.barcode.position});
     return;
