@@ -19,6 +19,27 @@ bool TakesMediaTypeCommand(const MdBase& model) {
   return model.protocol == ProtocolCode::V11;
 }
 
+// Ends a block that an exception leaves open, in which the printer would take the rest of the job
+// for commands.
+class OpenBlock {
+ public:
+  explicit OpenBlock(CApiDriverCore& core) : m_Core(core) { CPDLInit::SendVortapineStart(core); }
+  OpenBlock(const OpenBlock&) = delete;
+  OpenBlock& operator=(const OpenBlock&) = delete;
+  ~OpenBlock() {
+    if (m_bOpen) WriteText(m_Core, "EXIT;");
+  }
+
+  void Close() {
+    CPDLInit::SendVortapineExit(m_Core);
+    m_bOpen = false;
+  }
+
+ private:
+  CApiDriverCore& m_Core;
+  bool m_bOpen = true;
+};
+
 }  // namespace
 
 void CPDLInit::SendVortapineJobHeader(CApiDriverCore& core) {
@@ -26,7 +47,7 @@ void CPDLInit::SendVortapineJobHeader(CApiDriverCore& core) {
   if (!IsVortapine(core)) return;
   const MdBase& model = ModelOf(core);
 
-  SendVortapineStart(core);
+  OpenBlock block(core);
   SendVortapineJobType(core);
   SendVortapineFinishing(core);
   SendVortapine_JOG(core);
@@ -40,7 +61,7 @@ void CPDLInit::SendVortapineJobHeader(CApiDriverCore& core) {
     SendVortapine_SCG(core);
     SendVortapineColor(core);
   }
-  SendVortapineExit(core);
+  block.Close();
   SendVortapine_CMNTPaper(core);
   SendVortapine_CMNTMediaType(core);
 }
@@ -49,11 +70,11 @@ void CPDLInit::SendVortapineJobHeaderM(CApiDriverCore& core) {
   TraceScope trace("CPDLInit::SendVortapineJobHeaderM");
   if (!IsVortapine(core)) return;
 
-  SendVortapineStart(core);
+  OpenBlock block(core);
   if (OutputOf(core).destination == destination::kStaplingStacker && JobOf(core).offsetStacking)
     WriteCommands(core, "JOG;");
   if (TakesMediaTypeCommand(ModelOf(core))) SendVortapine_MTYP(core);
-  SendVortapineExit(core);
+  block.Close();
   SendVortapine_CMNTPaper(core);
   SendVortapine_CMNTMediaType(core);
 }
