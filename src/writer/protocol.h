@@ -209,6 +209,14 @@ enum class LineCap : uint8_t { Butt, Round, Square, Triangle, Unset };
 enum class LineJoin : uint8_t { Miter, Round, Bevel, None, Unset };
 enum class WritingMode : uint8_t { Horizontal, Vertical };
 
+// Orientations and media sources are plain numbers, because the page setup computes with them.
+inline constexpr uint8_t kPortrait = 0;
+inline constexpr uint8_t kLandscape = 1;
+inline constexpr uint8_t kReversePortrait = 2;
+inline constexpr uint8_t kReverseLandscape = 3;
+inline constexpr uint8_t kDefaultSource = 0;
+inline constexpr uint8_t kAutoSelect = 1;
+
 // What Unset is for a character angle, bold value or size.
 inline constexpr float kUnsetReal = -3.4e38F;
 

@@ -18,8 +18,6 @@
 namespace voxmod {
 namespace {
 
-constexpr uint8_t kPortrait = 0;
-constexpr uint8_t kLandscape = 1;
 constexpr uint8_t kHalfTurn = 2;
 
 // When a row of a feed table applies. The first row of the job's mode that applies is taken.

@@ -16,8 +16,6 @@
 namespace voxmod {
 namespace {
 
-constexpr uint8_t kDefaultSource = 0;
-constexpr uint8_t kAutoSelect = 1;
 constexpr uint8_t kOwnSources = 100;
 
 constexpr uint8_t kEnvelopeFeeder = 99;

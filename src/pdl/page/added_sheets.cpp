@@ -73,7 +73,7 @@ void CPdlPclXL::SendExtraSheet() {
 void CPdlPclXL::SendPrePrintedSheet(CApiDriverCore& core) {
   if (m_nStreamLevel != StreamLevel::Session) return;
   Sheet sheet;
-  sheet.attributes.mediaSource = kAutoSelectSource;
+  sheet.attributes.mediaSource = kAutoSelect;
   sheet.attributes.binding = DuplexBinding::Vertical;
   sheet.mediaSize = GetXLMediaSize(core);
   sheet.customSize = CustomSizeOfJob(core);

@@ -33,7 +33,6 @@ void CPdlPclXL::EndPage(bool backSide) {
     m_bPageHeldOpen = true;
   }
   ++m_nPageNumber;
-  m_bIndexTabPage = false;
 }
 
 // True for a back side while smart duplex leaves those out.
@@ -69,7 +68,6 @@ void CPdlPclXL::SendPageEnd(bool discard) {
     if (!m_bPageBlank) SendPageComment(std::exchange(m_bColorUsed, false), copies);
   }
   ClosePage(discard || m_bPageBlank ? kNoCopies : copies);
-  m_bIndexTabPage = false;
 }
 
 }  // namespace voxmod

@@ -57,6 +57,7 @@ void CPdlPclXL::StartPage(PageDescriptor page) {
   }
   ++m_nPageListIndex;
   m_bPageBlank = false;
+  m_bIndexTabPage = false;
   SetBrightContrast(job.brightness, job.contrast);
   if (m_nJobState == JobState::PreamblePending) SendJobPreamble(page);
   if (!PassSmartDuplexGate(page)) return;

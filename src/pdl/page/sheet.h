@@ -9,15 +9,7 @@
 
 namespace voxmod {
 
-// PCL XL orientations.
-inline constexpr uint8_t kPortrait = 0;
-inline constexpr uint8_t kLandscape = 1;
-inline constexpr uint8_t kReversePortrait = 2;
-inline constexpr uint8_t kReverseLandscape = 3;
-
-// PCL XL media sources.
-inline constexpr uint8_t kDefaultSource = 0;
-inline constexpr uint8_t kAutoSelectSource = 1;
+// The first of the printer's own sources.
 inline constexpr uint8_t kManualFeedSource = 100;
 
 // The media type that lets the printer switch between types on its own.

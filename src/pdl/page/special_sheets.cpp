@@ -15,7 +15,7 @@ namespace {
 
 // The source of paper that is chosen by its media type.
 uint8_t SourceByMediaType(const MdBase& model) {
-  return model.automaticTray ? kAutoSelectSource : kDefaultSource;
+  return model.automaticTray ? kAutoSelect : kDefaultSource;
 }
 
 }  // namespace
