@@ -9,11 +9,14 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "jobcontrol/pdl_init.h"
 #include "pdl/draw/drawing_state.h"
+#include "text/text_run.h"
 #include "voxmod/pdl.h"
 #include "voxmod/render_helper.h"
 #include "writer/protocol.h"
@@ -22,6 +25,7 @@ namespace voxmod {
 
 class Bitmap;
 class CPclXLPrinter;
+class GlyphBitmaps;
 struct ImageFormat;
 struct PatternBlock;
 struct Sheet;
@@ -278,6 +282,16 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
 
   uint32_t EmitTextOut(uint32_t context, const TextOutRecord* record) override;
 
+  // --- ../text/rendered_text.cpp ---
+
+  // These three expect the run's clip and background to have been sent. The first makes a bitmap
+  // soft font, the second an image of each character, the third one image of the whole run.
+  void SendBitmapFontTextAlt(const TextOutRecord& record);
+  void SendLargeGlyphText(const TextOutRecord& record);
+  void SendLargeBitmapText(const TextOutRecord& record);
+  // A bound on the bytes of one glyph's bitmap.
+  size_t EstimateGlyphSize(const FontDesc& font) const;
+
  private:
   enum class JobState { Idle, PreamblePending, Printing, Ending, Failed };
   // The innermost thing that the stream has begun and not ended.
@@ -375,6 +389,36 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
 
   void NotifyJobEvent(JobEvent event, uint32_t argument);
 
+  // --- ../text/text_out.cpp ---
+
+  // A sender prints the characters of a run whose clip and background have been sent.
+  using TextSender = void (CPdlPclXL::*)(const TextOutRecord&);
+
+  void SendTextRun(const TextOutRecord& record);
+  // Hands the run over in pieces whose characters take equally many bytes.
+  void SplitTextRuns(const TextOutRecord& record, TextSender send);
+  // The cursor and the Text operator. `codes` stand for those of the record, one for one.
+  void SendSpacedText(const TextOutRecord& record, std::span<const uint16_t> codes, Point start);
+
+  // --- ../text/truetype_text.cpp, ../text/device_font_text.cpp ---
+
+  // These two print from bitmaps when the printer cannot be given, or does not have, the font.
+  void SendTrueTypeText(const TextOutRecord& record);
+  void SendDeviceFontText(const TextOutRecord& record);
+
+  // --- ../text/bitmap_text.cpp ---
+
+  void SendBitmapText(const TextOutRecord& record);
+  void SendBitmapSoftFont(const GlyphBitmaps& bitmaps, const TextOutRecord& record);
+  // For a run whose characters the printer has.
+  void SendBitmapRun(const TextOutRecord& record);
+  void SendBitmapGlyphImages(const GlyphBitmaps& bitmaps, const TextOutRecord& record);
+
+  // --- ../text/rendered_text.cpp ---
+
+  // The run's length must be a multiple of `codesPerImage`.
+  void SendRenderedImages(const TextOutRecord& record, size_t codesPerImage);
+
   bool IsPageOpen() const { return m_nStreamLevel == StreamLevel::Page; }
   bool IsMonochrome() const { return m_nColorMode == ColorMode::Monochrome; }
 
@@ -439,7 +483,9 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // Images.
   bool m_bNoBltShortcut = false;
 
-  // Text.
+  // Text. Kept from run to run, to spare each its allocations.
+  TextSpacing m_TextSpacing;
+  std::vector<uint16_t> m_TextCodes;
 };
 
 template <typename Body>

@@ -14,12 +14,4 @@ uint32_t CPdlPclXL::EmitStretchBlt(uint32_t, const StretchBltRecord*) {
 
 // End of: Images.
 
-// Text.
-
-uint32_t CPdlPclXL::EmitTextOut(uint32_t, const TextOutRecord*) {
-  return kEmitFailed;
-}
-
-// End of: Text.
-
 }  // namespace voxmod

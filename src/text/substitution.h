@@ -1,0 +1,24 @@
+// The search for a resident font that may stand in for the font of a run.
+#pragma once
+
+#include <string_view>
+
+#include "voxmod/driver_settings.h"
+#include "voxmod/font.h"
+
+namespace voxmod {
+
+// Makes the font resident when the printer's table names a substitute for its face. The table is
+// read at each call. A font whose codes are glyph indices has no substitute.
+void SubstituteDeviceFont(CApiDriverSettings& settings, FontDesc& font);
+
+// The name by which a font is matched: its face or resident family, less the style at its end. A
+// Shift-JIS font that is not resident counts as regular, and loses its italic flag.
+std::u16string_view GetFontFaceName(CApiDriverSettings& settings, FontDesc& font);
+
+// A name of any length is compared whole, so a long one never matches by its beginning.
+constexpr bool IsSameFaceName(std::u16string_view a, std::u16string_view b) {
+  return a == b;
+}
+
+}  // namespace voxmod
