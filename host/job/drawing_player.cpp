@@ -76,9 +76,14 @@ bool NeedsBrush(JsonNode call, RasterOp rop) {
   return call.Find("brush") || !call.Find("file") || UsesBrush(rop);
 }
 
-bool CutsCleanly(const Area& source, const Area& destination) {
-  return destination.width <= kMaxCutEnlargement * source.width &&
-         destination.height <= kMaxCutEnlargement * source.height;
+// A source that reaches beyond its picture is left to the printer's clip: only the module knows
+// what remains of it, so its answer could not be told from a failure.
+bool MayCut(JsonNode call, Size picture, const Area& source, const Area& destination) {
+  const bool cutsCleanly = destination.width <= kMaxCutEnlargement * source.width &&
+                           destination.height <= kMaxCutEnlargement * source.height;
+  const Rect part = CoveredRect(source);
+  return call.BoolOr("cut", cutsCleanly) &&
+         Intersection(part, {0, 0, picture.width, picture.height}) == part;
 }
 
 // The module also answers a transfer with a failure when its clip rectangle hides all of it.
@@ -217,17 +222,18 @@ uint32_t DrawingPlayer::PlayStretchBlt(JsonNode call) {
       .destination = ReadArea(call.Get("dst")),
       .rop = rop,
       .flags = ReadBltFlags(call)};
-  m_Helper.SetCutPictures(call.BoolOr("cut", CutsCleanly(record.sourceArea, record.destination)));
+  m_Helper.SetCutPictures(MayCut(call, size, record.sourceArea, record.destination));
   return ExcuseHidden(m_Pdl.EmitStretchBlt(kContext, &record), record.destination, clip);
 }
 
 uint32_t DrawingPlayer::PlayBitBlt(JsonNode call) {
   call.AllowKeys({}, kBltKeys);
+  Surface* picture = call.Find("file") ? &m_Objects.ReadPicture(call) : nullptr;
   const std::optional<JsonNode> corner = call.Find("src");
   const RasterOp rop = ReadRop(call);
   Brush brush = m_Objects.ReadBrush(call);
   Clip* clip = m_Objects.ReadClip(call);
-  const BltRecord record{.source = call.Find("file") ? &m_Objects.ReadPicture(call) : nullptr,
+  const BltRecord record{.source = picture,
                          .brush = NeedsBrush(call, rop) ? &brush : nullptr,
                          .clip = clip,
                          .destination = ReadArea(call.Get("dst")),
@@ -235,7 +241,10 @@ uint32_t DrawingPlayer::PlayBitBlt(JsonNode call) {
                          .rop = rop,
                          .backRop = rop,
                          .flags = ReadBltFlags(call)};
-  m_Helper.SetCutPictures(call.BoolOr("cut", true));
+  const Area source{record.sourcePoint.x, record.sourcePoint.y, record.destination.width,
+                    record.destination.height};
+  m_Helper.SetCutPictures(
+      MayCut(call, picture != nullptr ? picture->GetSize() : Size{}, source, record.destination));
   return ExcuseHidden(m_Pdl.EmitBitBlt(kContext, &record), record.destination, clip);
 }
 
