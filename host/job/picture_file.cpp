@@ -1,6 +1,8 @@
 #include "job/picture_file.h"
 
 #include <array>
+#include <climits>
+#include <numeric>
 #include <string>
 
 #include <stb/stb_image.h>
@@ -11,6 +13,8 @@ namespace {
 constexpr std::array<uint8_t, 2> kJpegSignature = {0xFF, 0xD8};
 constexpr std::array<uint8_t, 2> kBmpSignature = {'B', 'M'};
 constexpr std::array<uint8_t, 8> kPngSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+constexpr const char* kCutShort = "the picture is cut short";
 
 bool StartsWith(std::span<const uint8_t> bytes, std::span<const uint8_t> start) {
   return bytes.size() >= start.size() && std::ranges::equal(bytes.first(start.size()), start);
@@ -49,6 +53,66 @@ bool HasWrongChecksum(std::span<const uint8_t> png) {
     rest = rest.subspan(3 * kField + length);
   }
   return false;
+}
+
+// A Huffman segment holds tables of a byte for their kind, the numbers of codes of each length, and
+// a value for each code. stb writes beyond its arrays for a table of more than 256 codes.
+bool HasOversizedTable(std::span<const uint8_t> tables, size_t length) {
+  constexpr size_t kHeadSize = 17;
+  constexpr size_t kMaxCodes = 256;
+  for (size_t at = 0; at < length && at < tables.size();) {
+    const auto counts = tables.subspan(at + 1, std::min(kHeadSize, tables.size() - at) - 1);
+    const size_t codes = std::accumulate(counts.begin(), counts.end(), size_t{0});
+    if (codes > kMaxCodes) return true;
+    at += kHeadSize + codes;
+  }
+  return false;
+}
+
+// A JPEG segment is 0xFF, a marker and a length that counts itself. The coded pixels between
+// segments hold no marker but those for a restart, which have no length.
+bool HasBadHuffmanTable(std::span<const uint8_t> jpeg) {
+  constexpr uint8_t kPrefix = 0xFF;
+  constexpr uint8_t kHuffmanTables = 0xC4;
+  constexpr uint8_t kFirstRestart = 0xD0;
+  constexpr uint8_t kEndOfImage = 0xD9;
+  for (size_t at = 0; at + 4 <= jpeg.size(); ++at) {
+    const uint8_t marker = jpeg[at + 1];
+    if (jpeg[at] != kPrefix || marker == kPrefix || marker == 0) continue;
+    if (marker == kEndOfImage) break;
+    if (marker >= kFirstRestart && marker < kEndOfImage) continue;
+    const size_t length = std::max(jpeg[at + 2] << 8 | jpeg[at + 3], 2);
+    if (marker == kHuffmanTables && HasOversizedTable(jpeg.subspan(at + 4), length - 2))
+      return true;
+    at += 1 + length;
+  }
+  return false;
+}
+
+// stb would fill gigabytes before it came to the end of a small file with a damaged size.
+bool ClaimsMorePixelsThan(std::span<const uint8_t> file, int64_t pixelsPerByte) {
+  const auto length = static_cast<int>(std::min<size_t>(file.size(), INT_MAX));
+  int width = 0;
+  int height = 0;
+  return stbi_info_from_memory(file.data(), length, &width, &height, nullptr) != 0 &&
+         std::abs(int64_t{width} * height) > pixelsPerByte * length;
+}
+
+// Throws for the damage that the decoder does not notice, or not safely.
+void CheckBeforeDecoding(std::span<const uint8_t> file) {
+  // At best a bit stands for a pixel in the one, and for a block of 8 by 8 in the other.
+  constexpr int64_t kBmpPixelsPerByte = 8;
+  constexpr int64_t kJpegPixelsPerByte = 512;
+  if (StartsWith(file, kPngSignature)) {
+    if (HasWrongChecksum(file)) throw BadPicture("the picture is damaged (wrong checksum)");
+  } else if (IsJpegFile(file)) {
+    if (HasBadHuffmanTable(file)) throw BadPicture("the picture is damaged (bad Huffman table)");
+    if (ClaimsMorePixelsThan(file, kJpegPixelsPerByte)) throw BadPicture(kCutShort);
+  } else if (StartsWith(file, kBmpSignature)) {
+    if (ClaimsMorePixelsThan(file, kBmpPixelsPerByte)) throw BadPicture(kCutShort);
+  } else {
+    throw BadPicture("not a PNG, BMP or JPEG file");
+  }
 }
 
 // stb reads zeros beyond the end of a file and decodes them as pixels. Feeding it from here shows
@@ -90,17 +154,12 @@ bool IsJpegFile(std::span<const uint8_t> file) {
 
 DecodedPicture::DecodedPicture(std::span<const uint8_t> file)
     : m_pPixels(nullptr, stbi_image_free) {
-  const bool isPng = StartsWith(file, kPngSignature);
-  if (!isPng && !IsJpegFile(file) && !StartsWith(file, kBmpSignature)) {
-    throw BadPicture("not a PNG, BMP or JPEG file");
-  }
-  if (isPng && HasWrongChecksum(file)) throw BadPicture("the picture is damaged (wrong checksum)");
-
+  CheckBeforeDecoding(file);
   Feed feed{file};
   const stbi_io_callbacks callbacks{Feed::Read, Feed::Skip, Feed::IsAtEnd};
   m_pPixels.reset(reinterpret_cast<Color*>(stbi_load_from_callbacks(
       &callbacks, &feed, &m_Size.width, &m_Size.height, nullptr, sizeof(Color))));
-  if (feed.ranOut) throw BadPicture("the picture is cut short");
+  if (feed.ranOut) throw BadPicture(kCutShort);
   if (!m_pPixels || m_Size.width < 1 || m_Size.height < 1) {
     const char* reason = m_pPixels ? "no pixels" : stbi_failure_reason();
     throw BadPicture("the picture is damaged or of an unsupported kind (" +
