@@ -21,6 +21,8 @@ std::span<const uint8_t> Take(std::span<const uint8_t>& data, size_t count) {
   return taken;
 }
 
+}  // namespace
+
 // A control byte n is followed by n + 1 literal bytes or, when negative, by one byte to repeat
 // 1 - n times. -128 does nothing.
 std::vector<uint8_t> DecodeRunLength(std::span<const uint8_t> data) {
@@ -55,8 +57,6 @@ void ApplyDelta(std::span<const uint8_t> commands, std::vector<uint8_t>& row) {
     position += bytes.size();
   }
 }
-
-}  // namespace
 
 RasterDecoder::RasterDecoder(const StreamOperator& begin, const std::optional<Colors>& colors) {
   m_Raster.begin = begin;

@@ -11,6 +11,10 @@
 
 namespace voxmod::test::xl {
 
+std::vector<uint8_t> DecodeRunLength(std::span<const uint8_t> data);
+// Turns the seed row into the next row.
+void ApplyDelta(std::span<const uint8_t> commands, std::vector<uint8_t>& row);
+
 struct Colors {
   size_t components = 0;  // 1 for gray, 3 for RGB.
   std::vector<uint8_t> palette;

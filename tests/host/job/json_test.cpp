@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "job/json.h"
+#include "support/real_system.h"
+
+namespace voxprint::test {
+namespace {
+
+using ::testing::EndsWith;
+using ::testing::StartsWith;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
+TEST(Json, NamesThePlaceOfAValueAmongEqualOnes) {
+  const JsonDocument document("job.json", R"({"pages": [{"n": 7}, {"n": 7}]})");
+  EXPECT_THAT(
+      [&] { document.Root().Get("pages").At(1).Get("n").AsBool(); },
+      ThrowsMessage<JobError>(StrEq("job.json: pages[1].n: expected true or false, found 7")));
+}
+
+TEST(Json, TakesOnlyWholeNumbersThatFitAsIntegers) {
+  const auto read = [](const char* text) {
+    return JsonDocument("job.json", text).Root().AsInteger<int8_t>();
+  };
+  EXPECT_EQ(read("-128"), -128);
+  EXPECT_EQ(read("1.2e2"), 120);
+  for (const char* text :
+       {"128", "1.5", "1e300", "18446744073709551615", "\"1\"", "true", "null"}) {
+    EXPECT_THROW(read(text), JobError) << text;
+  }
+}
+
+TEST(Json, KeepsAnErrorOnOneLineHoweverDeepTheFileNests) {
+  const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+  const JsonDocument document("job.json", R"({"a": )" + deep + R"(, "x\ny": 1})");
+  EXPECT_THAT([&] { document.Root().AllowKeys({"a"}); },
+              ThrowsMessage<JobError>(StrEq(R"(job.json: x\x0ay: unknown key)")));
+}
+
+TEST(Json, SaysWhyAFileCannotBeRead) {
+  const voxmod::test::ScratchDirectory folder;
+  EXPECT_THAT([&] { JsonDocument(folder.Path() / "none.json"); },
+              ThrowsMessage<JobError>(EndsWith("none.json: No such file or directory")));
+  EXPECT_THAT([&] { JsonDocument{folder.Path()}; },
+              ThrowsMessage<JobError>(EndsWith("Is a directory")));
+  EXPECT_THAT([] { JsonDocument("job.json", "{\n\"a\" 1}"); },
+              ThrowsMessage<JobError>(StartsWith("job.json: not JSON: parse error at line 2")));
+  EXPECT_THROW(JsonDocument("job.json", "1e999"), JobError);
+}
+
+}  // namespace
+}  // namespace voxprint::test
