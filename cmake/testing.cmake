@@ -3,10 +3,10 @@
 # Built from source, because Debian has no Windows build of it and the sanitizers should see it.
 set(GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "GoogleTest's sources")
 set(INSTALL_GTEST OFF)
-block()
-  add_compile_options(-O0 -w)
-  add_subdirectory("${GOOGLETEST_SOURCE_DIR}" googletest EXCLUDE_FROM_ALL SYSTEM)
-endblock()
+add_subdirectory("${GOOGLETEST_SOURCE_DIR}" googletest EXCLUDE_FROM_ALL SYSTEM)
+foreach(library gtest gmock gmock_main)
+  target_compile_options(${library} PRIVATE -O0 -w)
+endforeach()
 
 if(CMAKE_CROSSCOMPILING_EMULATOR)
   add_test(NAME wine_start COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --start)

@@ -134,7 +134,7 @@ bool RunsOutOfMemory(TestJob& job, std::string_view events, size_t starved, size
     uint32_t answer = kEmitDone;
     {
       const AllocationWatch watch(i == starved ? limit : SIZE_MAX);
-      answer = Play(job.pdl, events[i], Page(i > 1 ? kSecondPass : 0));
+      answer = Play(job.pdl, events[i], Page(i > 1 ? uint32_t{kSecondPass} : 0));
     }
     if (failed) {
       EXPECT_EQ(answer, kEmitFailed);
