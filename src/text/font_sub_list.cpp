@@ -56,7 +56,7 @@ std::u16string_view NameBeforeStyle(const DeviceFont& font) {
 std::span<const FontSubRecord> CFontSubList::GetFontSubData(bool rebuild) {
   m_Table.clear();
   if (!rebuild) {
-    m_Table = ReadStoredTable();
+    m_Table = ReadStoredTable(std::nullopt);
   } else if (EnsureLists() == FontListResult::Ok) {
     BuildDefaultTable();
   } else {
@@ -116,21 +116,26 @@ bool CFontSubList::SetRegData(const char16_t* name, uint32_t type,
 
 // Empty when the value has changed its size since it was asked for.
 template <typename Record>
-std::vector<Record> CFontSubList::ReadRecords(uint32_t size) {
+std::vector<Record> CFontSubList::ReadRecords(uint32_t size,
+                                              std::optional<std::u16string_view> onlyFace) {
   std::vector<Record> records(size / sizeof(Record));
   uint32_t sizeRead = size;
   if (!GetRegData(kTableValue, records.data(), sizeRead) || sizeRead != size) records.clear();
+  std::erase_if(records, [onlyFace](const Record& record) {
+    return onlyFace && !IsSameFaceName(FieldText(record.face), *onlyFace);
+  });
   return records;
 }
 
-std::vector<FontSubRecord> CFontSubList::ReadStoredTable() {
+std::vector<FontSubRecord> CFontSubList::ReadStoredTable(
+    std::optional<std::u16string_view> onlyFace) {
   uint32_t size = 0;
   GetRegData(kTableValue, nullptr, size);
   if (size == 0) return {};
   if (size % sizeof(StoredFontSubRecord) == 0) {
-    return FromStoredRecords(ReadRecords<StoredFontSubRecord>(size));
+    return FromStoredRecords(ReadRecords<StoredFontSubRecord>(size, onlyFace));
   }
-  if (size % sizeof(FontSubRecord) == 0) return ReadRecords<FontSubRecord>(size);
+  if (size % sizeof(FontSubRecord) == 0) return ReadRecords<FontSubRecord>(size, onlyFace);
   DebugPrint("CFontSubList::GetFontSubData(): Error - Invalid Font Substitution Table!\n");
   return {};
 }
@@ -211,7 +216,7 @@ void CFontSubList::BuildDefaultTable() {
 
 std::vector<FontSubRecord> CFontSubList::FromStoredRecords(
     std::span<const StoredFontSubRecord> stored) {
-  if (m_DeviceFontNames.empty()) LoadDeviceFonts();
+  if (!stored.empty() && m_DeviceFontNames.empty()) LoadDeviceFonts();
   std::vector<FontSubRecord> table(stored.size());
   for (size_t i = 0; i < stored.size(); ++i) {
     std::ranges::copy(stored[i].face, table[i].face);

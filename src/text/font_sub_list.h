@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ struct StoredFontSubRecord {
   char16_t deviceFont[kFontNameUnits];
 };
 
+// A name of any length is compared whole, so a long one never matches by its beginning.
+constexpr bool IsSameFaceName(std::u16string_view a, std::u16string_view b) {
+  return a == b;
+}
+
 // The values are HRESULTs.
 enum class FontListResult : uint32_t { Ok = 0, Failed = 0x80004005, NoScreen = 0x80070006 };
 
@@ -41,6 +47,10 @@ class CFontSubList {
 
   // Reads the stored table, or builds the default one. It is valid until the next such call.
   std::span<const FontSubRecord> GetFontSubData(bool rebuild = false);
+  // The stored records of one face. When there are none, the resident fonts are not listed at all.
+  std::vector<FontSubRecord> GetRecordsOf(std::u16string_view face) {
+    return ReadStoredTable(face);
+  }
 
   // Builds and stores the default table, unless one is stored and is to be kept.
   FontListResult Init(bool rebuild);
@@ -73,8 +83,8 @@ class CFontSubList {
   bool GetRegData(const char16_t* name, void* buffer, uint32_t& size);
   bool SetRegData(const char16_t* name, uint32_t type, std::span<const std::byte> data);
   template <typename Record>
-  std::vector<Record> ReadRecords(uint32_t size);
-  std::vector<FontSubRecord> ReadStoredTable();
+  std::vector<Record> ReadRecords(uint32_t size, std::optional<std::u16string_view> onlyFace);
+  std::vector<FontSubRecord> ReadStoredTable(std::optional<std::u16string_view> onlyFace);
 
   FontListResult EnumTrueTypeFaces();
   void AddFace(std::u16string_view face);

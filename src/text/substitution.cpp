@@ -60,12 +60,7 @@ std::u16string_view GetFontFaceName(CApiDriverSettings& settings, FontDesc& font
 void SubstituteDeviceFont(CApiDriverSettings& settings, FontDesc& font) {
   if (font.flags.glyphIndices) return;
   CFontSubList list(settings);
-  const std::span<const FontSubRecord> table = list.GetFontSubData();
-  if (table.empty()) return;
-
-  const std::u16string_view name = GetFontFaceName(settings, font);
-  for (const FontSubRecord& record : table) {
-    if (!IsSameFaceName(FieldText(record.face), name)) continue;
+  for (const FontSubRecord& record : list.GetRecordsOf(GetFontFaceName(settings, font))) {
     // A table may outlive the model that it was made for.
     if (!FindDeviceFont(settings, record.deviceFontId)) continue;
     font.flags.deviceFont = true;

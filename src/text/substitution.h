@@ -16,9 +16,4 @@ void SubstituteDeviceFont(CApiDriverSettings& settings, FontDesc& font);
 // Shift-JIS font that is not resident counts as regular, and loses its italic flag.
 std::u16string_view GetFontFaceName(CApiDriverSettings& settings, FontDesc& font);
 
-// A name of any length is compared whole, so a long one never matches by its beginning.
-constexpr bool IsSameFaceName(std::u16string_view a, std::u16string_view b) {
-  return a == b;
-}
-
 }  // namespace voxmod

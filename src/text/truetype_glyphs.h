@@ -34,7 +34,8 @@ class GlyphDownload {
   // sent then.
   bool Add(CApiTrueTypeSource& source, uint16_t code, uint16_t glyphIndex);
 
-  // Each glyph is followed by its components, depth first. A component is sent once.
+  // Each glyph is followed by its components, depth first. A component is sent once, and even
+  // when it is empty, because the printer refuses a composite whose parts it lacks.
   void Send(CPclXLPrinter& printer);
 
  private:

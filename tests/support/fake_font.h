@@ -1,7 +1,8 @@
-// A font that is only its description and file, and a list of resident fonts that is only names.
+// A font that is only its description and file, and a list of resident fonts.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "voxmod/font.h"
@@ -42,14 +43,35 @@ class FakeFont : public Implementation<CApiFontObj> {
 
 class FakeDeviceFontList : public Implementation<CApiDeviceFontList> {
  public:
+  static constexpr uint16_t kSymbolSet = 277;
+
+  struct Details {
+    std::u16string family;
+    std::u16string style;
+    DeviceFontInfo info;
+  };
+
   std::vector<std::string> names;
+  std::vector<Details> details;  // May be shorter than `names`.
+
+  // The printer knows it as "Font" and its number. Any but a regular one is a variant.
+  void Add(std::u16string family, const std::u16string& style = u"Regular") {
+    names.push_back("Font" + std::to_string(names.size() + 1));
+    details.push_back({std::move(family), style, {style != u"Regular"}});
+  }
 
   uint32_t GetCount() override { return static_cast<uint32_t>(names.size()); }
   const char* GetFontName(uint32_t index) override { return names.at(index).c_str(); }
-  const char16_t* GetFamilyName(uint32_t) override { return nullptr; }
-  const char16_t* GetStyleName(uint32_t) override { return nullptr; }
-  uint16_t GetSymbolSet(uint32_t) override { return 0; }
-  const DeviceFontInfo* GetInfo(uint32_t) override { return nullptr; }
+  const char16_t* GetFamilyName(uint32_t index) override {
+    return index < details.size() ? details[index].family.c_str() : nullptr;
+  }
+  const char16_t* GetStyleName(uint32_t index) override {
+    return index < details.size() ? details[index].style.c_str() : nullptr;
+  }
+  uint16_t GetSymbolSet(uint32_t) override { return kSymbolSet; }
+  const DeviceFontInfo* GetInfo(uint32_t index) override {
+    return index < details.size() ? &details[index].info : nullptr;
+  }
 };
 
 }  // namespace voxmod::test
