@@ -1,6 +1,5 @@
 #include "job/drawing_player.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "job/shapes.h"
@@ -42,18 +41,6 @@ RasterOp ReadRop(JsonNode call) {
 
 BltFlags ReadBltFlags(JsonNode call) {
   return {call.BoolOr("transparent", false)};
-}
-
-std::vector<uint8_t> ReadHex(JsonNode node) {
-  const std::string_view digits = node.AsString();
-  std::vector<uint8_t> bytes(digits.size() / 2);
-  bool valid = digits.size() % 2 == 0;
-  for (size_t i = 0; valid && i < bytes.size(); ++i) {
-    const char* pair = &digits[2 * i];
-    valid = std::from_chars(pair, pair + 2, bytes[i], 16).ptr == pair + 2;
-  }
-  if (!valid) node.FailExpecting("two hexadecimal digits for each byte");
-  return bytes;
 }
 
 // What a stroke may touch, up to the tips of its mitres.
@@ -252,7 +239,7 @@ uint32_t DrawingPlayer::PlayPassThrough(JsonNode call) {
   call.AllowKeys({"hex"}, kCallKeys);
   // Every call may have a clip, but this record has no place for one.
   m_Objects.ReadClip(call);
-  const std::vector<uint8_t> bytes = ReadHex(call.Get("hex"));
+  const std::vector<uint8_t> bytes = call.Get("hex").AsHexBytes();
   const PassThroughRecord record{
       .countFirst = false, .length = static_cast<uint32_t>(bytes.size()), .data = bytes.data()};
   return m_Pdl.EmitPassThrough(kContext, &record);

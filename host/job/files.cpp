@@ -28,6 +28,10 @@ std::string PathToUtf8(const std::filesystem::path& path) {
   return {name.begin(), name.end()};
 }
 
+std::u16string WideFromUtf8(std::string_view text) {
+  return PathFromUtf8(text).u16string();
+}
+
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
   std::error_code ignored;
   if (std::filesystem::is_directory(path, ignored)) FailToRead(path, EISDIR);

@@ -1,5 +1,6 @@
 #include "job/json.h"
 
+#include <charconv>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -143,6 +144,18 @@ double JsonNode::AsNumber(double min, double max) const {
     if (number >= min && number <= max) return number;
   }
   FailExpecting("a number from " + DescribeNumber(min) + " to " + DescribeNumber(max));
+}
+
+std::vector<uint8_t> JsonNode::AsHexBytes() const {
+  const std::string_view digits = AsString();
+  std::vector<uint8_t> bytes(digits.size() / 2);
+  bool valid = digits.size() % 2 == 0;
+  for (size_t i = 0; valid && i < bytes.size(); ++i) {
+    const char* pair = &digits[2 * i];
+    valid = std::from_chars(pair, pair + 2, bytes[i], 16).ptr == pair + 2;
+  }
+  if (!valid) FailExpecting("two hexadecimal digits for each byte");
+  return bytes;
 }
 
 std::filesystem::path JsonNode::AsPath() const {

@@ -75,6 +75,8 @@ class JsonNode {
     for (const auto& choice : choices) (names += names.empty() ? "one of " : ", ") += choice.name;
     FailExpecting(names);
   }
+  // A text with two hexadecimal digits for each byte.
+  std::vector<uint8_t> AsHexBytes() const;
   // A file name, taken as relative to the job file.
   std::filesystem::path AsPath() const;
   // The contents of the file that the value names.

@@ -1,0 +1,114 @@
+// The settings of a job file, and its page list.
+
+#include <algorithm>
+
+#include "job/files.h"
+#include "job/job_player.h"
+#include "job/record_fields.h"
+
+namespace voxprint {
+namespace {
+
+template <class Record>
+void ReadRecord(JsonNode owner, std::string_view key, Record& record) {
+  if (const auto fields = owner.Find(key)) ReadFields(*fields, record);
+}
+
+template <class Visit>
+void ForEachElement(JsonNode owner, std::string_view key, Visit visit) {
+  const auto list = owner.Find(key);
+  for (size_t i = 0; list && i < list->Count(); ++i) visit(list->At(i));
+}
+
+template <class Unit>
+std::vector<uint8_t> LittleEndianBytes(std::span<const Unit> units) {
+  std::vector<uint8_t> bytes;
+  for (const Unit unit : units) {
+    for (size_t i = 0; i < sizeof(Unit); ++i) bytes.push_back(static_cast<uint8_t>(unit >> 8 * i));
+  }
+  return bytes;
+}
+
+// A number is a DWORD and a text is terminated, as the driver's user interface stores them.
+std::vector<uint8_t> ReadStoredValue(JsonNode value) {
+  if (value.IsString()) return LittleEndianBytes<char>(std::string(value.AsString()) + '\0');
+  if (!value.IsObject()) {
+    const uint32_t number[] = {value.AsInteger<uint32_t>()};
+    return LittleEndianBytes<uint32_t>(number);
+  }
+  value.AllowKeys({"wide", "hex"});
+  if (const auto text = value.Find("wide")) {
+    return LittleEndianBytes<char16_t>(WideFromUtf8(text->AsString()) + u'\0');
+  }
+  return value.Get("hex").AsHexBytes();
+}
+
+void ReadStoredValues(JsonNode owner, std::string_view key, StoredValues& values) {
+  const auto object = owner.Find(key);
+  if (!object) return;
+  for (const auto& [name, value] : object->Members()) {
+    values[WideFromUtf8(name)] = ReadStoredValue(value);
+  }
+}
+
+void ReadDevMode(JsonNode root, Settings& settings) {
+  const auto fields = root.Find("devmode");
+  if (!fields) return;
+  DevMode& devMode = settings.devMode;
+  ReadFields(*fields, devMode);
+  if (!fields->Find("dmYResolution")) devMode.dmYResolution = devMode.dmPrintQuality;
+  settings.FollowDevMode();
+}
+
+void ReadModelTables(JsonNode root, Settings& settings) {
+  ForEachElement(root, "options", [&](JsonNode option) {
+    auto& entries = settings.options.entries;
+    entries[option.AsInteger<uint32_t>(0, std::size(entries) - 1)] = INT16_MIN;
+  });
+  ForEachElement(root, "sources", [&](JsonNode source) {
+    settings.sources.push_back({static_cast<PaperSource>(source.AsInteger<int16_t>())});
+  });
+  ForEachElement(root, "units",
+                 [&](JsonNode unit) { settings.units.push_back({unit.AsInteger<uint16_t>()}); });
+}
+
+void ReadSettings(JsonNode root, Settings& settings) {
+  ReadDevMode(root, settings);
+  ReadRecord(root, "model", settings.model);
+  ReadRecord(root, "job", settings.job);
+  ReadRecord(root, "device", settings.device);
+  ReadRecord(root, "output", settings.output);
+  ReadRecord(root, "systemInfo", settings.systemInfo);
+  ReadModelTables(root, settings);
+  ReadStoredValues(root, "stored", settings.stored);
+  if (const auto name = root.Find("printer")) settings.printerName = WideFromUtf8(name->AsString());
+  settings.language = root.IntegerOr("language", settings.language);
+  settings.commandLanguage = root.BoolOr("commandLanguage", false);
+  settings.specialLayout = root.BoolOr("specialLayout", false);
+}
+
+std::vector<PageDescriptor> ReadPageList(JsonNode pages) {
+  std::vector<PageDescriptor> list(pages.Count());
+  for (size_t i = 0; i < list.size(); ++i) {
+    const JsonNode page = pages.At(i);
+    page.AllowKeys({"draw", "flags", "state"});
+    list[i].sequence = static_cast<uint32_t>(i + 1);
+    ReadRecord(page, "flags", list[i]);
+  }
+  if (!list.empty()) list.back().lastEntry = true;
+  return list;
+}
+
+}  // namespace
+
+void ReadSetup(JsonNode root, Core& core) {
+  root.AllowKeys({"document", "devmode", "model", "job", "device", "output", "systemInfo",
+                  "options", "sources", "units", "stored", "registry", "printer", "language",
+                  "commandLanguage", "specialLayout", "pages"});
+  ReadSettings(root, core.settings);
+  ReadStoredValues(root, "registry", core.registry);
+  if (const auto name = root.Find("document")) core.documentName = WideFromUtf8(name->AsString());
+  core.pageList = ReadPageList(root.Get("pages"));
+}
+
+}  // namespace voxprint

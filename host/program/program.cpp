@@ -1,0 +1,96 @@
+#include "program/program.h"
+
+#include <algorithm>
+#include <chrono>
+#include <new>
+
+#include <CLI/CLI.hpp>
+
+#include "job/files.h"
+#include "job/job_player.h"
+#include "program/module.h"
+#include "program/output_file.h"
+
+namespace voxprint {
+namespace {
+
+// A line that counts the pages once the job has taken a while, and is wiped at the end.
+class ProgressLine {
+ public:
+  explicit ProgressLine(std::ostream& terminal) : m_Terminal(terminal) {}
+  ProgressLine(const ProgressLine&) = delete;
+  ProgressLine& operator=(const ProgressLine&) = delete;
+  ~ProgressLine() {
+    if (m_nWidth != 0) m_Terminal << '\r' << std::string(m_nWidth, ' ') << '\r' << std::flush;
+  }
+
+  void Show(size_t pagesDone, size_t pageCount) {
+    if (Clock::now() < m_Due) return;
+    m_Due = Clock::now() + kInterval;
+    const std::string text =
+        "Page " + std::to_string(pagesDone) + " of " + std::to_string(pageCount);
+    m_nWidth = text.size();
+    m_Terminal << '\r' << text << std::flush;
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds kInterval{100};
+
+  std::ostream& m_Terminal;
+  Clock::time_point m_Due = Clock::now() + kInterval;
+  size_t m_nWidth = 0;
+};
+
+void PrintJob(const std::string& jobName, const std::string& outputName, const Progress& progress) {
+  const JsonDocument document(PathFromUtf8(jobName));
+  const Module module;
+  const auto pdl = module.Create<CApiPDL>(kPdlClassName);
+  if (!pdl) throw std::bad_alloc();
+
+  OutputFile output(outputName);
+  PlayJob(document.Root(), *pdl, output, progress);
+  output.Commit();
+}
+
+}  // namespace
+
+ExitStatus RunProgram(std::vector<std::string> arguments, std::ostream& out, std::ostream& errors,
+                      bool showProgress) {
+  std::string jobName;
+  std::string outputName;
+  CLI::App app("Plays a job file through the Voxmod module and writes the bytes for the printer.",
+               "voxprint");
+  app.allow_windows_style_options(false);  // A path may begin with a slash.
+  app.add_option("JOB.json", jobName, "The settings and drawing calls; see docs/job-file.md")
+      ->required();
+  app.add_option("-o,--output", outputName, "Where the job goes; - is standard output")
+      ->type_name("OUT.prn")
+      ->required();
+  app.footer(
+      "Exit status: 0 when the job is in OUT.prn; 1 when a file could not be used, in which\n"
+      "case an earlier OUT.prn is left as it was; 2 for wrong arguments.");
+  try {
+    std::ranges::reverse(arguments);  // CLI11 takes them from the back.
+    app.parse(arguments);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error, out, errors) == 0 ? ExitStatus::Done : ExitStatus::WrongArguments;
+  }
+
+  try {
+    ProgressLine line(errors);
+    PrintJob(jobName, outputName, [&](size_t pagesDone, size_t pageCount) {
+      if (showProgress) line.Show(pagesDone, pageCount);
+    });
+    return ExitStatus::Done;
+  } catch (const JobError& error) {
+    errors << "voxprint: " << error.what() << '\n';
+  } catch (const std::bad_alloc&) {
+    errors << "voxprint: " << JobError(jobName, "out of memory").what() << '\n';
+  } catch (const std::exception& error) {
+    errors << "voxprint: " << JobError(jobName, error.what()).what() << '\n';
+  }
+  return ExitStatus::JobFailed;
+}
+
+}  // namespace voxprint

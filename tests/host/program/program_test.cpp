@@ -1,0 +1,151 @@
+// voxprint from its arguments to its output, with the real library.
+
+#include "program/program.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "job/files.h"
+#include "support/real_system.h"
+#include "support/stream_reader.h"
+
+namespace voxprint {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+using voxmod::test::ReadJob;
+
+class Program : public testing::Test {
+ protected:
+  ExitStatus Run(std::vector<std::string> arguments) {
+    errors.str("");
+    return RunProgram(std::move(arguments), out, errors, false);
+  }
+  ExitStatus PrintTo(const fs::path& file, std::string_view job) {
+    std::ofstream(jobFile) << job;
+    return Run({PathToUtf8(jobFile), "-o", PathToUtf8(file)});
+  }
+  std::string Print(std::string_view job) {
+    EXPECT_EQ(PrintTo(output, job), ExitStatus::Done) << errors.str();
+    return Output();
+  }
+  std::string Output() const {
+    const std::vector<uint8_t> bytes = ReadFile(output);
+    return {bytes.begin(), bytes.end()};
+  }
+  void ExpectOneLine(std::string_view text) const {
+    EXPECT_THAT(errors.str(), HasSubstr(text));
+    EXPECT_EQ(errors.str().find('\n'), errors.str().size() - 1) << errors.str();
+  }
+
+  voxmod::test::ScratchDirectory directory;
+  const fs::path jobFile = directory.Path() / u"j\u00F6b\u3042.json";
+  const fs::path output = directory.Path() / u"\u00F6ut\u3042.prn";
+  std::ostringstream out;
+  std::ostringstream errors;
+};
+
+TEST_F(Program, TheDefaultsSuitAPrinterOfAnyMake) {
+  const std::string job = Print(R"({"document": "Two pages", "pages": [{}, {"draw": []}]})");
+
+  EXPECT_THAT(job, StartsWith("\x1B%-12345X@PJL JOB NAME=\"Two pages\"\r\n"));
+  EXPECT_THAT(job, Not(HasSubstr("!R!")));
+  const auto pages = ReadJob(job).All("BeginPage");
+  ASSERT_EQ(pages.size(), 2u);
+  EXPECT_EQ(pages[0].ToString(),
+            "BeginPage Orientation=0 MediaSource=1 MediaSize=\"A4\" SimplexPageMode=0");
+}
+
+TEST_F(Program, TheCommandLanguageStandsAroundThePjlHeader) {
+  const std::string job = Print(R"({"commandLanguage": true, "pages": [{}]})");
+
+  EXPECT_THAT(job, StartsWith("!R!SEM6;EXIT;\x1B%-12345X@PJL JOB NAME="));
+  EXPECT_THAT(job, HasSubstr("@PJL ENTER LANGUAGE=PCLXL \r\n!R!SIR0;"));
+  EXPECT_THAT(job, HasSubstr("EXIT;) HP-PCL XL;3;0;"));
+  EXPECT_NO_THROW(ReadJob(job));
+}
+
+TEST_F(Program, TheJobFollowsTheDocumentsSettings) {
+  const auto job = ReadJob(Print(R"({
+      "devmode": {"dmPaperSize": 256, "dmPaperWidth": 1500, "dmPaperLength": 2000, "dmDuplex": 2,
+                  "dmOrientation": 2, "dmPrintQuality": 300, "dmCopies": 3},
+      "pages": [{"state": {"endsSheetSide": false}}, {}]})"));
+
+  ASSERT_EQ(job.Count("BeginPage"), 1u);
+  EXPECT_EQ(job.All("BeginPage")[0].ToString(),
+            "BeginPage Orientation=1 MediaSource=1 CustomMediaSize=(1500,2000) "
+            "CustomMediaSizeUnits=2 DuplexPageMode=1");
+  EXPECT_EQ(job.All("SetPageOrigin")[0].ToString(), "SetPageOrigin PageOrigin=(50,50)");
+  EXPECT_EQ(job.All("EndPage")[0].ToString(), "EndPage PageCopies=3");
+}
+
+TEST_F(Program, FieldsOfEveryShapeReachTheModule) {
+  const std::string job = Print(R"({
+      "commandLanguage": true, "registry": {"IsVortapine": 0},
+      "model": {"tonerSaveLevels": 1},
+      "job": {"tonerSaveLevel": 15, "name": {"fixed": "Fixed"}, "fold": {"twoFold": true, "twoFoldCount": 9}},
+      "pages": [{}]})");
+
+  EXPECT_THAT(job, StartsWith("\x1B%-12345X@PJL JOB NAME=\"Fixed\""));
+  EXPECT_THAT(job, HasSubstr("@PJL SET ZECOPRNLEVEL=15 \r\n"));
+  EXPECT_THAT(job, HasSubstr("@PJL SET ZBOOKLETCOUNT=9\r\n"));
+}
+
+TEST_F(Program, BadInputGivesOneLineAndLeavesTheOutputAsItWas) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"{\"pages\": [", "line 1"},
+      {"{}", "pages"},
+      {R"({"pages": [], "colour": 1})", "colour: unknown key"},
+      {R"({"pages": [{}, {"drew": []}]})", "pages[1].drew: unknown key"},
+      {R"({"pages": [], "job": {"staple": {"place": 1}}})", "job.staple.place: unknown key"},
+      {R"({"pages": [], "job": {"colorMode": "gray"}})", "job.colorMode: expected"},
+      {R"({"pages": [], "job": {"colorMode": 8}})", "from 0 to 7, found 8"},
+      {R"({"pages": [], "devmode": {"dmCopies": 32768}})", "from -32768 to 32767"},
+      {R"({"pages": [], "model": {"formSet": [1, 2, 3]}})", "model.formSet: expected"},
+      {R"({"pages": [], "device": {"accountCode": "0123456789abcdef"}})", "15 characters"},
+      {R"({"pages": [], "options": [64]})", "options[0]"},
+      {R"({"pages": [{}, {"draw": [{"op": "stretchBlt", "file": "no.png", "dst": [0, 0, 9, 9]}]}]})",
+       "pages[1].draw[0].file"},
+  };
+  const std::string before = Print(R"({"pages": [{}]})");
+  for (const auto& [job, message] : cases) {
+    SCOPED_TRACE(job);
+    EXPECT_EQ(PrintTo(output, job), ExitStatus::JobFailed);
+    ExpectOneLine(message);
+    EXPECT_EQ(Output(), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 2);
+  }
+}
+
+TEST_F(Program, FilesThatCannotBeUsedAreNamed) {
+  EXPECT_EQ(Run({"absent.json", "-o", PathToUtf8(output)}), ExitStatus::JobFailed);
+  ExpectOneLine("absent.json: No such file");
+  EXPECT_FALSE(fs::exists(output));
+
+  EXPECT_EQ(PrintTo(directory.Path() / "absent" / "out.prn", R"({"pages": [{}]})"),
+            ExitStatus::JobFailed);
+  ExpectOneLine("out.prn: No such file");
+}
+
+TEST_F(Program, AFullDiskFailsTheJob) {
+  if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "This system has no full device.";
+  EXPECT_EQ(PrintTo("/dev/full", R"({"pages": [{}]})"), ExitStatus::JobFailed);
+  ExpectOneLine("/dev/full: No space left");
+}
+
+TEST_F(Program, ExplainsItsUse) {
+  EXPECT_EQ(Run({"--help"}), ExitStatus::Done);
+  EXPECT_THAT(out.str(), HasSubstr("OUT.prn"));
+  EXPECT_EQ(Run({"job.json"}), ExitStatus::WrongArguments);
+  EXPECT_THAT(errors.str(), HasSubstr("--output"));
+}
+
+}  // namespace
+}  // namespace voxprint
