@@ -1,6 +1,7 @@
 #include "jobcontrol/core/job_facts.h"
 
 #include "common/records.h"
+#include "platform/platform.h"
 
 namespace voxmod {
 
@@ -82,6 +83,11 @@ uint16_t UnitCodeOf(CApiDriverCore& core) {
 bool CanKeepJobs(CApiDriverCore& core) {
   const DeviceSettings& device = DeviceOf(core);
   return device.firstStorage || (device.secondStorage && ModelOf(core).holdsInSecondStorage);
+}
+
+bool IsFirstAnsiSystem(CApiDriverCore& core) {
+  return SettingsOf(core).GetPlatformCode() == PlatformCode::Ansi &&
+         GetPlatform().Version().value_or(OsVersion{}).minorVersion == 0;
 }
 
 }  // namespace voxmod

@@ -76,4 +76,9 @@ uint16_t UnitCodeOf(CApiDriverCore& core);
 // Whether the first or second storage option can keep a job.
 bool CanKeepJobs(CApiDriverCore& core);
 
+// The host.
+
+// The first of the narrow-text systems has neither UTF-8 nor a usable address library.
+bool IsFirstAnsiSystem(CApiDriverCore& core);
+
 }  // namespace voxmod

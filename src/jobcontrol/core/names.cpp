@@ -17,8 +17,19 @@ constexpr LogonRecord kNtLogon = {R"(SOFTWARE\Microsoft\Windows NT\CurrentVersio
                                   "DefaultUserName"};
 constexpr LogonRecord kNetworkLogon = {R"(Network\Logon)", "username"};
 
-// With its terminator. A longer name fails the read.
+// With their terminators. A longer text fails the read.
 constexpr uint32_t kMaxLogonNameSize = 31;
+constexpr uint32_t kMaxDomainSize = 256;
+
+template <uint32_t kMaxSize>
+std::string ReadLogonText(CApiDriverCore& core, const LogonRecord& record) {
+  char text[kMaxSize] = {};
+  uint32_t size = kMaxSize;
+  if (!core.ReadRegistryValue(PredefinedKey::LocalMachine, record.key, record.value, text, &size)) {
+    return {};
+  }
+  return std::string(FieldText(text));
+}
 
 }  // namespace
 
@@ -28,13 +39,11 @@ std::string_view CustomJobName(const JobName& name) {
 }
 
 std::string LogonName(CApiDriverCore& core, bool isNt) {
-  const LogonRecord& record = isNt ? kNtLogon : kNetworkLogon;
-  char name[kMaxLogonNameSize] = {};
-  uint32_t size = sizeof(name);
-  if (!core.ReadRegistryValue(PredefinedKey::LocalMachine, record.key, record.value, name, &size)) {
-    return {};
-  }
-  return std::string(FieldText(name));
+  return ReadLogonText<kMaxLogonNameSize>(core, isNt ? kNtLogon : kNetworkLogon);
+}
+
+std::string LogonDomain(CApiDriverCore& core) {
+  return ReadLogonText<kMaxDomainSize>(core, {kNtLogon.key, "DefaultDomainName"});
 }
 
 std::string AccountName(CApiDriverCore& core, uint32_t codePage) {

@@ -6,6 +6,7 @@
 
 #include "common/code_page.h"
 #include "common/records.h"
+#include "jobcontrol/core/job_facts.h"
 #include "jobcontrol/core/time_stamp.h"
 #include "jobcontrol/pdl_init.h"
 
@@ -46,12 +47,6 @@ std::optional<uint8_t> DigitValue(uint8_t byte) {
   if (byte >= '0' && byte <= '9') return byte - '0';
   if (byte <= 9) return byte;
   return std::nullopt;
-}
-
-// The first of the narrow-text systems has no UTF-8.
-bool IsLimitedToAscii(CApiDriverCore& core) {
-  return SettingsOf(core).GetPlatformCode() == PlatformCode::Ansi &&
-         GetPlatform().Version().value_or(OsVersion{}).minorVersion == 0;
 }
 
 }  // namespace
@@ -135,7 +130,7 @@ std::string CPDLInit::ConvertToUTF8(CApiDriverCore& core, std::string_view text,
                                ? WithSuffix(text, TimeStamp(core), JobNameLimit(core))
                                : std::string(text);
   std::string utf8 = WideToMultiByte(MultiByteToWide(ansi, kAnsiCodePage), kUtf8CodePage);
-  if (!IsLimitedToAscii(core)) return utf8;
+  if (!IsFirstAnsiSystem(core)) return utf8;
 
   std::erase_if(utf8, [](uint8_t byte) { return byte < ' ' || byte > '\x7F'; });
   return utf8.empty() ? "No JobName" : utf8;

@@ -47,28 +47,12 @@ constexpr StackRow kStacks[] = {
 constexpr CodeName<Stack> kStackCommands[] = {
     {Stack::Mailboxes, "MSTK;"}, {Stack::Lower, "STAK2;"}, {Stack::OptionFaceDown, "STAK3;"}};
 
-// The values of DeviceSettings::punchUnit.
-constexpr uint16_t kTwoHoleUnit = 1;
-constexpr uint16_t kTwoPatternUnit = 2;
-constexpr uint16_t kThreeHoleUnit = 3;
-constexpr uint16_t kFourHoleUnit = 4;
-
-// The output unit that knows no hole count.
-constexpr uint16_t kFixedPunchUnit = 25;
-
 constexpr CodeName<PunchSetting> kPunchCommands[] = {
     {PunchSetting::Default, "PNCH;"},     {PunchSetting::LeftEdge, "PNCH51;"},
     {PunchSetting::RightEdge, "PNCH61;"}, {PunchSetting::UpperEdge, "PNCH71;"},
     {PunchSetting::LeftMain, "PNCH51;"},  {PunchSetting::RightMain, "PNCH61;"},
     {PunchSetting::UpperMain, "PNCH71;"}, {PunchSetting::LeftSub, "PNCH52;"},
     {PunchSetting::RightSub, "PNCH62;"},  {PunchSetting::UpperSub, "PNCH72;"},
-};
-
-// A unit with two hole patterns punches the second where the job names only the edge.
-constexpr CodeValue<PunchSetting, PunchSetting> kSecondPatterns[] = {
-    {PunchSetting::LeftEdge, PunchSetting::LeftSub},
-    {PunchSetting::RightEdge, PunchSetting::RightSub},
-    {PunchSetting::UpperEdge, PunchSetting::UpperSub},
 };
 
 constexpr CodeName<StaplePosition> kStapleCommands[] = {
@@ -198,9 +182,7 @@ std::string_view PunchCommand(PunchSetting setting, uint16_t punchUnit, bool fix
     case PunchSetting::FourHoles:
       return punchUnit == kFourHoleUnit ? "PNCH;" : "PNCH2;";
     default:
-      if (punchUnit == kTwoPatternUnit)
-        setting = ValueOf(kSecondPatterns, setting).value_or(setting);
-      return NameOf(kPunchCommands, setting);
+      return NameOf(kPunchCommands, WithHolePattern(setting, punchUnit));
   }
 }
 

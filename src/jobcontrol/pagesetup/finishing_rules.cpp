@@ -12,6 +12,12 @@ constexpr CodeValue<uint16_t, Stack> kTrayVariants[] = {{4, Stack::OptionFaceDow
 // These go by the short model code even on a model that has a long one.
 constexpr uint32_t kModelsWithoutMailboxStack[] = {5, 13};
 
+constexpr CodeValue<PunchSetting, PunchSetting> kSecondPatterns[] = {
+    {PunchSetting::LeftEdge, PunchSetting::LeftSub},
+    {PunchSetting::RightEdge, PunchSetting::RightSub},
+    {PunchSetting::UpperEdge, PunchSetting::UpperSub},
+};
+
 }  // namespace
 
 bool TakesTwoStaples(Paper paper) {
@@ -24,6 +30,11 @@ std::optional<StaplerEnd> StaplerEndFor(StaplePosition corner, Paper paper, bool
   const bool upperLeftIsFront = isSmall != landscape;
   return upperLeftIsFront == (corner == StaplePosition::UpperLeft) ? StaplerEnd::Front
                                                                    : StaplerEnd::Rear;
+}
+
+PunchSetting WithHolePattern(PunchSetting setting, uint16_t punchUnit) {
+  if (punchUnit != kTwoPatternUnit) return setting;
+  return ValueOf(kSecondPatterns, setting).value_or(setting);
 }
 
 Stack MailboxUnitStack(CApiDriverCore& core) {

@@ -1,4 +1,4 @@
-// What the command language and PJL agree on about output destinations and staples.
+// What the command language and PJL agree on about output destinations, staples and holes.
 #pragma once
 
 #include <cstdint>
@@ -17,12 +17,18 @@ inline constexpr uint16_t kStaplingStacker = 4;
 inline constexpr uint16_t kStaplingSorter = 6;
 inline constexpr uint16_t kSorter = 8;
 inline constexpr uint16_t kTwoWayStacker = 9;  // Face up or face down, as the job says.
+inline constexpr uint16_t kMainTray = 16;
+inline constexpr uint16_t kSubTray = 17;
 inline constexpr uint16_t kMailboxStacker = 18;
 inline constexpr uint16_t kMailboxUnit = 19;
 inline constexpr uint16_t kLowerMailboxUnit = 23;
 inline constexpr uint16_t kMailboxFaceUp = 26;
 inline constexpr uint16_t kMailboxFaceDown = 27;
+inline constexpr uint16_t kFolder = 34;
 inline constexpr uint16_t kSecondMailboxUnit = 47;
+inline constexpr uint16_t kChosenTrayFaceUp = 61;
+inline constexpr uint16_t kChosenTrayFaceDown = 62;
+inline constexpr uint16_t kBookletFolder = 69;
 
 }  // namespace destination
 
@@ -41,6 +47,18 @@ enum class StaplerEnd { Rear = 1, Front = 2 };
 
 // The end that reaches a page's upper left or upper right corner; none for other papers.
 std::optional<StaplerEnd> StaplerEndFor(StaplePosition corner, Paper paper, bool landscape);
+
+// The values of DeviceSettings::punchUnit.
+inline constexpr uint16_t kTwoHoleUnit = 1;
+inline constexpr uint16_t kTwoPatternUnit = 2;
+inline constexpr uint16_t kThreeHoleUnit = 3;
+inline constexpr uint16_t kFourHoleUnit = 4;
+
+// The output unit that knows no hole count.
+inline constexpr uint16_t kFixedPunchUnit = 25;
+
+// A unit with two hole patterns punches the second where the job names only the edge.
+PunchSetting WithHolePattern(PunchSetting setting, uint16_t punchUnit);
 
 enum class Stack { Mailboxes, Lower, OptionFaceDown };
 
