@@ -28,6 +28,15 @@ struct TextOutRecord;
 // Where a run of text lies against its clip. A run with glyphs on both sides crosses it.
 enum class TextClip { Inside = 0, Outside = 1, Crossing = 2 };
 
+// Who is printing, for a printer that asks. Neither text is ever traced.
+struct Login {
+  // Of either text, where it is stored without a bound of its own.
+  static constexpr size_t kMaxTextSize = 647;
+
+  std::string id;
+  std::string password;
+};
+
 class CPDLInit {
  public:
   // --- core/pdl_init.cpp ---
@@ -314,13 +323,153 @@ class CPDLInit {
   static void SendPJL_QTYCOPIES(CApiDriverCore& core);
   static int32_t GetPJLCopyCount(CApiDriverCore& core);
 
-  // --- pjl/hold.cpp ---
+  // --- pjl/notification.cpp ---
+
+  static void SendPJL_OPMSG(CApiDriverCore& core);
+  // An address that is not valid silences these six for the rest of the job.
+  void SendPJL_ZSENDADDR(CApiDriverCore& core);
+  void SendPJL_ZSENDPORT(CApiDriverCore& core) const;
+  void SendPJL_ZLOCKKEY(CApiDriverCore& core) const;
+  void SendPJL_SETJOBNAME(CApiDriverCore& core) const;
+  void SendPJL_USTATUSON(CApiDriverCore& core) const;
+  void SendPJL_USTATUSOFF(CApiDriverCore& core) const;
+
+  void SendPJL_ZJOBFINISHNOTICE(CApiDriverCore& core);
+  static void SendPJL_ZJOBSUSPENDMODE(CApiDriverCore& core);
+
+  // --- pjl/host_identity.cpp ---
+
+  // "0.0.0.0" when no address is found. The text is not checked.
+  static std::string GetHostIpAddress(CApiDriverCore& core);
+  // Needs the address library that the header has loaded.
+  void SendPJL_ZPJRI(CApiDriverCore& core);
+  // The last `count` digits of the value, in the alphabet of the job identification.
+  static std::string EncodeBase94(uint32_t value, size_t count);
+
+  // --- pjl/comments.cpp ---
+
+  // Changes the job's record to what it reports: simplex without a duplex unit, forced monochrome.
+  static void SendPJL_INFOComment(CApiDriverCore& core);
+  static void SendPJL_ISPMComment(CApiDriverCore& core);
+  static void SendPJL_APPComment(CApiDriverCore& core);
+  static void SendPJL_CARBONCOPYComment(CApiDriverCore& core);
+
+  // --- pjl/system_info.cpp ---
+
+  void SendPJL_SystemInfo(CApiDriverCore& core) const;
+
+  // --- pjl/output_bin.cpp ---
+
+  void SendPJL_OUTBIN(CApiDriverCore& core);
 
   // --- pjl/finishing.cpp ---
 
+  static void SendPJL_ZROTATEDCOLLATION(CApiDriverCore& core);
+  static void SendPJL_FINISHFOLD(CApiDriverCore& core);
+  static void SendPJL_STAPLEOPTION(CApiDriverCore& core);
+  static void SendPJL_ZPUNCHOPTION(CApiDriverCore& core);
+  // For the special layout mode, in which the pages are turned to meet the stapler.
+  void SendPJL_STAPLEOPTION2(CApiDriverCore& core);
+  static void SendPJL_ZPUNCHOPTION2(CApiDriverCore& core);
+
+  // --- pjl/login.cpp ---
+
+  void SendPJL_ZJOBMANAGERCODE(CApiDriverCore& core) const;
+  void SendPJL_MJOBMANAGERCODE(CApiDriverCore& core) const;
+  void SendPJL_LOGIN(CApiDriverCore& core) const;
+  Login GetUserLoginValues(CApiDriverCore& core) const;
+
+  // --- pjl/print_management.cpp ---
+
+  // These two write nothing without the print-management client library.
+  void SendPJL_SETVELT2(CApiDriverCore& core) const;
+  void SendPJL_VELTLOGINID(CApiDriverCore& core) const;
+  // Makes the user's key of the printer, and answers the path of the client's key below it.
+  static std::u16string CreatePolicyManagerKey(CApiDriverCore& core);
+  // The user's switch counts once: asking for it deletes it.
+  bool IsVeltClientUsed(CApiDriverCore& core) const;
+
+  // --- pjl/user_box.cpp ---
+
+  void SendPJL_SETUSERBOX(CApiDriverCore& core) const;
+
+  // --- pjl/hold.cpp ---
+
+  // The hold mode, the names under which the printer lists the job, and the copies.
+  void SendPJL_JobStorage(CApiDriverCore& core);
+  static void SendPJL_HOLDPUBLIC(CApiDriverCore& core);
+  static void SendPJL_HOLDPROOF(CApiDriverCore& core);
+  static void SendPJL_HOLDSTORE(CApiDriverCore& core, std::string_view accessCode);
+  static void SendPJL_HOLDPRIVATE(CApiDriverCore& core, std::string_view accessCode);
+  static void SendPJL_HOLDZTEMPORARY(CApiDriverCore& core);
+  static void SendPJL_HOLDZPERMANENT(CApiDriverCore& core);
+  static void SendPJL_HOLDZVIRTUALMAILBOX(CApiDriverCore& core);
+  static void SendPostScriptCollateDetails(CApiDriverCore& core);
+
   // --- pjl/color.cpp ---
 
+  // Where monochrome is forced, also changes the job's record.
+  static void SendPJL_ZCOLORMODE(CApiDriverCore& core);
+  static void SendPJL_ZGLOSS(CApiDriverCore& core);
+  static void SendPJL_ZCOLORPRODUCT(CApiDriverCore& core);
+  static void SendPJL_ZHUE(CApiDriverCore& core);
+  static void SendPJL_ZSATURATION(CApiDriverCore& core);
+  static void SendPJL_ZLIGHTNESS(CApiDriverCore& core);
+  static void SendPJL_ZCONTRAST(CApiDriverCore& core);
+  static void SendPJL_ZRGBLEVEL(CApiDriverCore& core);
+  static void SendPJL_ColorAdjust(CApiDriverCore& core);
+
+  // --- pjl/single_settings.cpp ---
+
+  static void SendPJL_ZPRINTGRAYS(CApiDriverCore& core);
+  static void SendPJL_ZMANUALDUPLEX(CApiDriverCore& core);
+  static void SendPJL_ZJOBSPOOLPRINT(CApiDriverCore& core);
+  static void SendPJL_ZFEEDEDGE(CApiDriverCore& core);
+  static void SendPJL_ZTRAPPING(CApiDriverCore& core);
+  static void SendPJL_ZPAGESPERSHEET(CApiDriverCore& core);
+  static void SendPJL_ZSECURITYWATERMARK(CApiDriverCore& core);
+  static void SendPJL_ZHALFSPEEDMODE(CApiDriverCore& core);
+  static void SendPJL_ZBARCODEWIDTHADJMODE(CApiDriverCore& core);
+  static void SendPJL_ZSCREENMODE(CApiDriverCore& core);
+  static void SendPJL_ZMOIREPREVENTION(CApiDriverCore& core);
+  static void SendPJL_ZSUPERRESOLUTION(CApiDriverCore& core);
+  static void SendPJL_ZQUIETMODE(CApiDriverCore& core);
+
   // --- pjl/second_line.cpp ---
+
+  static void SendPJL_PAGEPROTECT(CApiDriverCore& core);
+  static void SendPJL_MSORT(CApiDriverCore& core);
+  static void SendPJL_MBOOKLET(CApiDriverCore& core);
+  static void SendPJL_MBOOKLETDIRECTION(CApiDriverCore& core);
+  static void SendPJL_MBOOKLETSIZE(CApiDriverCore& core);
+  static void SendPJL_MSTAPLER(CApiDriverCore& core);
+  static void SendPJL_MHOLEPUNCH(CApiDriverCore& core);
+  static void SendPJL_MOUTBIN(CApiDriverCore& core);
+  static void SendPJL_MTANDEM(CApiDriverCore& core);
+  static void SendPJL_FINISHM(CApiDriverCore& core);
+  static void SendPJL_QTY(CApiDriverCore& core);
+  static void SendPJL_OUTBINM(CApiDriverCore& core);
+  static void SendPJL_RET(CApiDriverCore& core);
+  static void SendPJL_MJOBRESERVE(CApiDriverCore& core);
+  static void SendPJL_JOBOFFSET(CApiDriverCore& core);
+
+  // --- pjl/second_line_sheets.cpp ---
+
+  static void SendPJL_MCOVER(CApiDriverCore& core);
+  static void SendPJL_MCOVERTRAY(CApiDriverCore& core);
+  static void SendPJL_MINSERTTRAY(CApiDriverCore& core);
+  static void SendPJL_MINSERTTYPE(CApiDriverCore& core);
+  static void SendPJL_MSHEET(CApiDriverCore& core);
+  static void SendPJL_MINPUT(CApiDriverCore& core);
+  static void SendPJL_MINSERTCOPY(CApiDriverCore& core);
+  static void SendPJL_MSEPARATIONTRAY(CApiDriverCore& core);
+
+  // --- pjl/second_line_storage.cpp ---
+
+  static void SendPJL_MJOBPROCESS(CApiDriverCore& core);
+  static void SendPJL_USERNAMEJOBNAME(CApiDriverCore& core);
+  static void SendPJL_MBOX(CApiDriverCore& core);
+  static void SendPJL_JobStorageM(CApiDriverCore& core);
 
  protected:
   CApiDriverCore* m_pDriverCore = nullptr;
@@ -338,6 +487,16 @@ class CPDLInit {
   void SendJobOpening(CApiDriverCore& core);
   static void SendResolutionLines(CApiDriverCore& core);
   static void SendTonerSaveLines(CApiDriverCore& core);
+  void SendStatusReceiver(CApiDriverCore& core);
+  static void SendJobDescription(CApiDriverCore& core);
+  void SendJobIdentification(CApiDriverCore& core);
+  void SendFinishingLines(CApiDriverCore& core, bool specialLayout);
+  void SendAccessLines(CApiDriverCore& core);
+  void SendModelOptionLines(CApiDriverCore& core);
+  void SendSecondLineOptions(CApiDriverCore& core, const OptionTable& options) const;
+
+  // A step of pjl/hold.cpp. Empty for a hold mode that takes no code.
+  std::string TakeAccessCode(CApiDriverCore& core);
 
   // The ANSI code page when it is a double-byte or non-Latin one; 0 for plain widening.
   uint32_t m_nCodePage = 0;
@@ -355,6 +514,10 @@ class CPDLInit {
 
   // Cleared for good by a send address that is not valid.
   bool m_bSendMode = true;
+
+  // The access code that was handed over. Its stored value is gone when a manual-duplex job's
+  // second pass needs it again.
+  std::optional<std::string> m_szHandedOverCode;
 
   bool m_bFirstSheetDone = false;
   bool m_bColorLogDone = false;
