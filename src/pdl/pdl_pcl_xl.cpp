@@ -54,11 +54,16 @@ void CPdlPclXL::SetBrightContrast(int32_t brightness, int32_t contrast) {
 }
 
 void CPdlPclXL::SendCursor(Point position) {
-  if (DevModeOf(*m_pDriverCore).dmPrintQuality == kWideCursorResolution) {
+  // The wide form is unsigned, so it cannot say "left of the page" or "above it".
+  if (PageLimit() > INT16_MAX && position.x >= 0 && position.y >= 0) {
     m_pPrinter->SetCursor32(position);
   } else {
     m_pPrinter->SetCursor(position);
   }
+}
+
+int32_t CPdlPclXL::PageLimit() const {
+  return DevModeOf(*m_pDriverCore).dmPrintQuality == kWideCursorResolution ? UINT16_MAX : INT16_MAX;
 }
 
 void CPdlPclXL::PaintPendingStroke() {

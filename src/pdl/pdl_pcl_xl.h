@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -26,8 +27,11 @@ namespace voxmod {
 class Bitmap;
 class CPclXLPrinter;
 class GlyphBitmaps;
+struct Blit;
 struct ImageFormat;
+struct ImageStyle;
 struct PatternBlock;
+struct Picture;
 struct Sheet;
 enum class EnvelopeRule;
 
@@ -65,6 +69,8 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
 
   // Moves the cursor to where an image or a run of text begins.
   void SendCursor(Point position);
+  // An image can begin at any position below this one.
+  int32_t PageLimit() const;
 
   // --- page/document.cpp ---
 
@@ -232,6 +238,8 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // Narrows the clip to the text's box. `overhang` widens the box to both sides: it is the font's
   // pixel height for sheared characters and otherwise 0.
   void SendTextRctBoundClip(const TextOutRecord& record, ClipRegion region, uint16_t overhang);
+  // Narrows the printer's clip until the next one is sent, even if that is the same as the last.
+  void IntersectClip(const Rect& box, ClipRegion region = ClipRegion::Interior);
   // Cuts a rectangle to the printable area. False when the core does not say where that is.
   bool RoundTextRegion(Rect& rect);
   // The printable part of the clip rectangle, or else of the text's box, with its last pixels as
@@ -273,10 +281,68 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // delta row for RGB pixels, otherwise uncompressed. It sends nothing.
   PatternBlock EncodePattern(const Bitmap& bitmap, const ImageFormat& format);
 
+  // --- image/tone_fills.cpp ---
+
+  // These take percentages, and paint with whatever pen is set.
+  void SendBrightnessFill(int32_t brightness, const Rect& rect);
+  void SendContrastFill(int32_t contrast, const Rect& rect);
+  // Lays the job's brightness over the whole page.
+  void FillInBrightContrast();
+
+  // --- image/images.cpp ---
+
+  // Sends what can be drawn of a surface's part, under the clip and operation that are set.
+  void SendImage(CApiSurface* surface, const Area& source, const Area& destination);
+  void SendImage(const Blit& blit);
+  // For `size` pixels of the transfer that go to `destination`.
+  ImageStyle ImageStyleOf(const Blit& blit, Size size, const Area& destination) const;
+  // One image, or several where the numbers are too large for one.
+  void SendTiles(const Blit& blit, const ImageStyle& style);
+  // The cursor, the colour space or the palette of `colors`, and the pixels by one of the next two.
+  void SendPicture(const Picture& picture, const Bitmap& colors, const ImageStyle& style);
+  void SendPictureBands(const Picture& picture, const ImageFormat& format);
+  // False, with nothing sent, when the core cannot compress the picture.
+  bool SendJPEGData(const Picture& picture);
+
+  // --- image/clipped.cpp ---
+
+  // These three answer kEmitFailed when the destination lies outside the rectangle, and when the
+  // core cannot render it.
+  uint32_t StretchBltClip(const StretchBltRecord& record, const Rect& clip);
+  uint32_t BitBltClip(const BltRecord& record, const Rect& clip);
+  uint32_t SendVisiblePart(const Blit& blit, const Rect& clip);
+  // `visible` lies within the destination and on the page, and is not empty.
+  void SendSrcImageBoundClip(const Blit& blit, const Area& visible);
+  bool SendImageClip(const Blit& blit, const Area& visible);
+  void SendImageBoundClipColor(const Blit& blit, const Area& visible);
+
+  // --- image/jpeg.cpp ---
+
+  // The source must be a JPEG stream with bits, and the source position must not be negative.
+  void EmitJPEGBlt(const StretchBltRecord& record);
+  void EmitJPEGBlt(const BltRecord& record);
+  void SendJpegPart(CApiSurface& surface, const Area& source, const Area& destination,
+                    CApiClip* clip);
+
+  // --- image/rendered_blits.cpp ---
+
+  // Have the core draw a transfer into `target`.
+  uint32_t PDLStretchBlt(CApiSurface& target, const StretchBltRecord& record);
+  uint32_t PDLBitBlt(CApiSurface& target, const BltRecord& record);
+  // Send a transfer at the device's resolution, through a surface of the destination's size.
+  uint32_t StretchBltByRender(const StretchBltRecord& record);
+  uint32_t BitBltByRender(const BltRecord& record);
+  uint32_t SendRendered(CApiSurface* source, const Area& destination,
+                        const std::function<bool(CApiSurface&)>& draw);
+
   // --- image/blits.cpp ---
 
   uint32_t EmitBitBlt(uint32_t context, const BltRecord* record) override;
   uint32_t EmitStretchBlt(uint32_t context, const StretchBltRecord* record) override;
+  uint32_t SendBitBlt(const BltRecord& record);
+  uint32_t SendStretchBlt(const StretchBltRecord& record);
+  // The rectangle to which the core lets a picture be cut in place of sending its clip.
+  std::optional<Rect> BltClipRect(const Area& destination, CApiClip* clip) const;
 
   // --- ../text/text_out.cpp ---
 

@@ -47,6 +47,10 @@ void CPdlPclXL::SendTextRctBoundClip(const TextOutRecord& record, ClipRegion reg
   Rect box = BoxOf({record.box.left, record.box.top}, {record.box.right, record.box.bottom});
   box.left -= overhang;
   box.right += overhang;
+  IntersectClip(box, region);
+}
+
+void CPdlPclXL::IntersectClip(const Rect& box, ClipRegion region) {
   m_pPrinter->NewPath();
   m_pPrinter->RectanglePath(box);
   m_pPrinter->SetClipIntersect(kNoClipId, region);

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <initializer_list>
 #include <optional>
 #include <span>
@@ -56,6 +57,8 @@ class Bitmap {
   // first pixel is number FirstColumn() of that row.
   std::span<const uint8_t> Row(int32_t line) const;
   size_t FirstColumn() const { return m_nFirstColumn; }
+  // Stored rows are numbered from 0.
+  ptrdiff_t TopRowNumber() const { return m_nTopRow / std::abs(m_nRowStep); }
 
   // `area` counts from the top left corner and must lie within the view.
   Bitmap Part(const Area& area) const;
