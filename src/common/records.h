@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,6 +66,14 @@ inline uint16_t UiLanguageCode(CApiDriverSettings& settings) {
   const DeviceSettings& device = OrEmpty(settings.GetDeviceSettings());
   return device.overridesLanguage != 0 ? static_cast<uint16_t>(device.language)
                                        : settings.GetUILanguage();
+}
+
+// A text of the core's string table, of which no more than `Capacity` characters are taken.
+template <uint32_t Capacity>
+std::u16string LoadCoreText(CApiDriverSettings& settings, uint32_t id) {
+  char16_t text[Capacity] = {};
+  settings.LoadCoreString(id, text, Capacity);
+  return std::u16string(FieldText(text));
 }
 
 // CApiDriverSettings::ReadPrinterData, GetPrinterValue or QueryValue.

@@ -136,6 +136,15 @@ struct InstalledFonts {
   std::vector<InstalledFont> fonts;
 };
 
+// A row of the tables that lead from a dialog's controls to their help. A row of zeros ends one.
+struct HelpContext {
+  int32_t control;
+  int32_t context;
+};
+
+// What WinHelp shows for a control: the menu that offers its help, or that help at once.
+enum class WinHelpCommand : uint32_t { ContextMenu = 10, Popup = 12 };
+
 // Every operation may be called from any thread. A null or absent answer means failure.
 class Platform {
  public:
@@ -179,6 +188,8 @@ class Platform {
   virtual std::unique_ptr<IpHelper> OpenIpHelper() = 0;
   // Does not wait for the program. The caller quotes the arguments.
   virtual bool StartProgram(std::u16string_view commandLine) = 0;
+  virtual void StartWinHelp(void* window, std::u16string_view file, WinHelpCommand command,
+                            const HelpContext* contexts) = 0;
 
   virtual InstalledFonts ListFonts() const = 0;
 

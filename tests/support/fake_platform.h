@@ -34,6 +34,13 @@ struct ErrorBox {
   std::string text;
 };
 
+struct WinHelpCall {
+  void* window;
+  std::u16string file;
+  WinHelpCommand command;
+  const HelpContext* contexts;
+};
+
 class FakePlatform final : public Platform {
  public:
   using Bytes = std::vector<uint8_t>;
@@ -100,6 +107,7 @@ class FakePlatform final : public Platform {
   std::vector<ErrorBox> errorBoxes;
   std::vector<std::u16string> startedPrograms;
   bool programsFailToStart = false;
+  std::vector<WinHelpCall> winHelpCalls;
 
   std::optional<OsVersion> Version() const override { return version; }
   uint32_t AnsiCodePage() const override { return ansiCodePage; }
@@ -121,6 +129,10 @@ class FakePlatform final : public Platform {
   std::unique_ptr<Library> OpenLibrary(std::u16string_view fullPath) override;
   std::unique_ptr<IpHelper> OpenIpHelper() override;
   bool StartProgram(std::u16string_view commandLine) override;
+  void StartWinHelp(void* window, std::u16string_view file, WinHelpCommand command,
+                    const HelpContext* contexts) override {
+    winHelpCalls.push_back({window, std::u16string(file), command, contexts});
+  }
   InstalledFonts ListFonts() const override { return installedFonts; }
   void WriteToDebugger(const char* text) override;
   void WriteWideToDebugger(const char16_t* text) override;

@@ -92,6 +92,16 @@ bool IsVMBSelected(size_t index, const JobSettings& job) {
          std::bitset<kEntriesPerMaskWord>(job.mailboxMask[word])[index % kEntriesPerMaskWord];
 }
 
+void StoreVMBSelection(std::span<const VMBEntry> entries, JobSettings& job) {
+  std::ranges::fill(job.mailboxMask, 0);
+  job.anyMailboxChosen = 0;
+  for (size_t i = 0; i < std::min(entries.size(), kSelectableVMBEntries); ++i) {
+    if (!entries[i].chosen) continue;
+    job.mailboxMask[i / kEntriesPerMaskWord] |= 1U << i % kEntriesPerMaskWord;
+    job.anyMailboxChosen = 1;
+  }
+}
+
 VMBBoxMask ParseVMBRange(std::string_view list) {
   if (!Contains(list, ",")) list = TrimToken(list);
 

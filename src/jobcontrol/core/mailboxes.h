@@ -8,6 +8,7 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -30,8 +31,11 @@ using VMBBoxMask = std::bitset<256>;
 // Empty when the list cannot be read. A count that promises more than is stored is not believed.
 std::vector<VMBEntry> LoadVMBData(CApiDriverSettings& settings);
 
-// Only the first 256 entries can be chosen.
+// Only the first entries can be chosen, as many as the job's mask has bits.
+inline constexpr size_t kSelectableVMBEntries = 256;
 bool IsVMBSelected(size_t index, const JobSettings& job);
+// Makes the entries that are marked as chosen the job's selection.
+void StoreVMBSelection(std::span<const VMBEntry> entries, JobSettings& job);
 
 // The boxes of a list, less those above 256. A list with an invalid item names none.
 VMBBoxMask ParseVMBRange(std::string_view list);

@@ -87,9 +87,8 @@ void CPDLInit::SendVortapineStartPage(CApiDriverCore& core) const {
   const Variant& variant = JobOf(core).binding == DuplexMode::ShortEdge ? kShortEdge : kLongEdge;
   const auto text = [&](NoticeText which, uint32_t line = 0) {
     const uint32_t first = titlePoints ? kTranslatedStrings : kFallbackStrings;
-    char16_t wide[260] = {};
-    settings.LoadCoreString(first + static_cast<uint32_t>(which) + line, wide, std::size(wide));
-    return Command("TEXT ", {Parameter::Quoted(CopyString(FieldText(wide)))});
+    const uint32_t id = first + static_cast<uint32_t>(which) + line;
+    return Command("TEXT ", {Parameter::Quoted(CopyString(LoadCoreText<260>(settings, id)))});
   };
 
   std::string page = "!R! RES; UNIT C;CSET  9U;";

@@ -240,6 +240,7 @@ class PosixPlatform final : public Platform {
   std::unique_ptr<IpHelper> OpenIpHelper() override { return std::make_unique<PosixIpHelper>(); }
 
   bool StartProgram(std::u16string_view) override { return false; }
+  void StartWinHelp(void*, std::u16string_view, WinHelpCommand, const HelpContext*) override {}
 
   InstalledFonts ListFonts() const override { return {}; }
 

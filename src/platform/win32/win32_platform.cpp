@@ -177,6 +177,12 @@ class Win32Platform final : public Platform {
     return true;
   }
 
+  void StartWinHelp(void* window, std::u16string_view file, WinHelpCommand command,
+                    const HelpContext* contexts) override {
+    WinHelpW(static_cast<HWND>(window), ToWchar(file).c_str(), static_cast<UINT>(command),
+             reinterpret_cast<ULONG_PTR>(contexts));
+  }
+
   InstalledFonts ListFonts() const override {
     HDC screen = GetDC(nullptr);
     if (!screen) return {InstalledFonts::Status::NoScreen, {}};
