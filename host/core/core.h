@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "drawing/page_surface.h"
 #include "drawing/render_helper.h"
 #include "voxmod/driver_core.h"
 
@@ -53,8 +54,11 @@ class Core : public Implementation<CApiDriverCore> {
   const PageDescriptor* GetPageList() override { return pageList.data(); }
   CApiPageControl* GetPageControl() override { return nullptr; }
   CApiPageLayout* GetPageLayout() override { return nullptr; }
-  CApiSurface* GetPageSurface() override { return nullptr; }
-  CApiSurface* CreateNoticeSurface() override { return nullptr; }
+  CApiSurface* GetPageSurface() override {
+    if (!m_pPageSurface) m_pPageSurface = NewPage();
+    return m_pPageSurface.get();
+  }
+  CApiSurface* CreateNoticeSurface() override { return NewPage().release(); }
   void StartBanding() override {}
   uint64_t SaveState() override { return 0; }
   void RestoreState(uint64_t) override {}
@@ -70,7 +74,14 @@ class Core : public Implementation<CApiDriverCore> {
   }
 
  private:
+  OwnedSurface NewPage() {
+    Size size{};
+    settings.GetPageSizePixels(pageState.orientationIndex, &size);
+    return CreatePageSurface(size, settings.IsColorAvailable());
+  }
+
   ByteSink& m_Sink;
+  OwnedSurface m_pPageSurface;
 };
 
 }  // namespace voxprint

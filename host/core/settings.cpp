@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/papers.h"
+#include "core/strings.h"
 
 namespace voxprint {
 namespace {
@@ -14,8 +15,8 @@ constexpr int32_t kDefaultResolution = 600;
 constexpr int32_t kGeometryResolution = 600;
 constexpr int64_t kTenthsOfMmPerInch = 254;
 constexpr int64_t kThousandthsPerInch = 1000;
-constexpr int16_t kMonochromeDocument = 1;  // Of dmColor.
-constexpr uint32_t kFirstPaperNameId = 100;
+constexpr int16_t kMonochromeDocument = 1;     // Of dmColor.
+constexpr uint32_t kFirstPaperNameId = 10000;  // Above those of the string table.
 
 // The margin on each side of the printable area: a sixth of an inch.
 constexpr int32_t Margin(int32_t dpi) {
@@ -209,7 +210,8 @@ bool Settings::SetNamedValue(const char16_t* name, uint32_t value) {
 
 void Settings::LoadCoreString(uint32_t id, char16_t* text, uint32_t capacity) {
   const KnownPaper* paper = EntryOf(KnownPapers(), id - kFirstPaperNameId);
-  CopyText<char16_t>(paper != nullptr ? paper->name : u"Custom", text, capacity);
+  CopyText<char16_t>(FindString(id).value_or(paper != nullptr ? paper->name : u"Custom"), text,
+                     capacity);
 }
 
 void Settings::WideToMultiByte(const char16_t* text, char* result, uint32_t capacity) {

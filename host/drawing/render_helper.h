@@ -56,7 +56,7 @@ class RenderHelper : public Implementation<CApiRenderHelper> {
   bool RenderBitBlt(CApiSurface* target, const BltRecord* record) override;
   bool BlitSurfaces(const SurfaceBlit* blit) override;
 
-  // The host's surfaces are plain memory, with no drawing of GDI's to wait for.
+  // The host itself never draws with GDI, so there is nothing to wait for.
   void PrepareGdiDrawing() override {}
 
  private:

@@ -21,6 +21,8 @@ class Module {
     return {static_cast<Interface*>(getClass(className, voxmod::kInterfaceVersion)), {}};
   }
 
+  void* Handle() const { return m_Library.get(); }
+
  private:
   LibraryHandle m_Library = OpenLibrary(LibraryPath());
 };

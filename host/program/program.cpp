@@ -10,6 +10,7 @@
 #include "job/job_player.h"
 #include "program/module.h"
 #include "program/output_file.h"
+#include "program/settings_dialog.h"
 
 namespace voxprint {
 namespace {
@@ -59,25 +60,40 @@ ExitStatus RunProgram(std::vector<std::string> arguments, std::ostream& out, std
                       bool showProgress) {
   std::string jobName;
   std::string outputName;
+  auto language = static_cast<uint16_t>(Language::English);
   CLI::App app("Plays a job file through the Voxmod module and writes the bytes for the printer.",
                "voxprint");
   app.allow_windows_style_options(false);  // A path may begin with a slash.
-  app.add_option("JOB.json", jobName, "The settings and drawing calls; see docs/job-file.md")
-      ->required();
-  app.add_option("-o,--output", outputName, "Where the job goes; - is standard output")
-      ->type_name("OUT.prn")
-      ->required();
+  CLI::Option* job =
+      app.add_option("JOB.json", jobName, "The settings and drawing calls; see docs/job-file.md");
+  CLI::Option* output =
+      app.add_option("-o,--output", outputName, "Where the job goes; - is standard output")
+          ->type_name("OUT.prn");
+  CLI::Option* settings =
+      app.add_flag("--settings")
+          ->description("Show the settings dialog and print its switches (Windows)")
+          ->excludes(job, output);
+  app.add_option("--language", language, "The dialog's language code: 9 English, 17 Japanese, ...")
+      ->type_name("CODE")
+      ->needs(settings);
   app.footer(
       "Exit status: 0 when the job is in OUT.prn; 1 when a file could not be used, in which\n"
       "case an earlier OUT.prn is left as it was; 2 for wrong arguments.");
   try {
     std::ranges::reverse(arguments);  // CLI11 takes them from the back.
     app.parse(arguments);
+    for (const CLI::Option* option : {job, output}) {
+      if (option->empty() && settings->empty()) throw CLI::RequiredError(option->get_name());
+    }
   } catch (const CLI::ParseError& error) {
     return app.exit(error, out, errors) == 0 ? ExitStatus::Done : ExitStatus::WrongArguments;
   }
 
   try {
+    if (!settings->empty()) {
+      ShowSettingsDialog(language, out);
+      return ExitStatus::Done;
+    }
     ProgressLine line(errors);
     PrintJob(jobName, outputName, [&](size_t pagesDone, size_t pageCount) {
       if (showProgress) line.Show(pagesDone, pageCount);

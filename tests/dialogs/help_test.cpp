@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "dialogs/dialog_driver.h"
 #include "dialogs/help_files.h"
+#include "support/dialog_driver.h"
 
 namespace voxmod::test {
 namespace {

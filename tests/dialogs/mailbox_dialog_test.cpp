@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "dialogs/dialog_driver.h"
+#include "support/dialog_driver.h"
 
 namespace voxmod::test {
 namespace {

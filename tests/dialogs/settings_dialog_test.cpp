@@ -5,7 +5,7 @@
 #include <map>
 
 #include "dialogs/controls.h"
-#include "dialogs/dialog_driver.h"
+#include "support/dialog_driver.h"
 #include "voxmod/exports.h"
 
 namespace voxmod::test {
