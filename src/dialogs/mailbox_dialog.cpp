@@ -90,7 +90,10 @@ void BringToFront(HWND dialog) {
 }
 
 void WidenForLanguage(HWND dialog, Language language) {
-  ResizeControl(dialog, IDC_MAILBOX_LABEL, kLabelWidening, 0);
+  // A label that is aligned to the right would take its text out of the dialog.
+  if (!IsOneOf(language, kRightToLeftTemplates)) {
+    ResizeControl(dialog, IDC_MAILBOX_LABEL, kLabelWidening, 0);
+  }
   if (const Widening* widening = FindRow(kWidenings, language)) {
     ResizeDialog(dialog, widening->width, 0);
     ResizeControl(dialog, IDC_MAILBOX_LIST, widening->width, 0);

@@ -114,6 +114,21 @@ TEST(MailboxDialog, TakesItsTemplateFromLanguageAndPlatform) {
   }
 }
 
+TEST(MailboxDialog, WidensItsLabelUnlessThatIsAlignedToTheRight) {
+  for (const auto& [language, overhang] : {std::pair{9, 40}, {13, 0}}) {
+    MailboxDialogRun test;
+    test.settings.uiLanguage = language;
+    RECT label{};
+    RECT list{};
+    test.Run([&](OpenDialog dialog) {
+      label = dialog.Rect(kLabel);
+      list = dialog.Rect(kList);
+    });
+    // A list box draws its border outside of the template's rectangle.
+    EXPECT_NEAR(label.right - list.right, overhang, 2);
+  }
+}
+
 TEST(MailboxDialog, WidensForGermanAndFrench) {
   const auto rightEdges = [](uint16_t language) {
     MailboxDialogRun test;
