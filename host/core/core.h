@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "drawing/page_surface.h"
 #include "drawing/render_helper.h"
+#include "text/font.h"
 #include "voxmod/driver_core.h"
 
 namespace voxprint {
@@ -30,6 +31,7 @@ class Core : public Implementation<CApiDriverCore> {
 
   Settings settings;
   RenderHelper renderHelper;
+  FontLibrary fonts;
   std::u16string documentName;
   StoredValues registry;  // Machine-wide values by name, whatever their key.
   std::vector<PageDescriptor> pageList;
@@ -65,7 +67,9 @@ class Core : public Implementation<CApiDriverCore> {
 
   const TextContext* GetTextContext() override { return nullptr; }
   void GetGlyphScale(GlyphScale* scale) override { *scale = {}; }
-  CApiGlyphBitmap* GetGlyphBitmap(uint32_t, uint16_t) override { return nullptr; }
+  CApiGlyphBitmap* GetGlyphBitmap(uint32_t fontId, uint16_t code) override {
+    return fonts.GetGlyphBitmap(fontId, code);
+  }
 
   bool ReadRegistryValue(PredefinedKey, const char*, const char* name, void* buffer,
                          uint32_t* size) override {

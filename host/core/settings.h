@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing/geometry.h"
+#include "text/resident_fonts.h"
 #include "voxmod/driver_settings.h"
 
 namespace voxprint {
@@ -25,6 +26,7 @@ class Settings : public Implementation<CApiDriverSettings> {
   // Brings the job's record into line with the document's, as a driver's user interface does.
   void FollowDevMode();
   bool HasCustomSize() const;
+  int32_t Resolution() const;
 
   DevMode devMode{};
   JobSettings job{};
@@ -52,7 +54,7 @@ class Settings : public Implementation<CApiDriverSettings> {
   void* GetSettingsRecord(RecordId id, uint32_t) override;
   const void* GetModelData(ModelItem item, uint32_t index) override;
   uint32_t GetModelDataCount(ModelItem item) override;
-  CApiDeviceFontList* GetDeviceFontList() override { return nullptr; }
+  CApiDeviceFontList* GetDeviceFontList() override { return &m_ResidentFonts; }
 
   const PageGeometry* GetPageGeometry() override;
   PageOrientation GetOrientationClass(uint32_t) override { return devMode.dmOrientation; }
@@ -103,11 +105,11 @@ class Settings : public Implementation<CApiDriverSettings> {
   void CopyWideString(const char16_t* text, char16_t* result, uint32_t capacity) override;
 
  private:
-  int32_t Resolution() const;
   // The paper as it is fed, in pixels at `dpi`.
   Size PaperSize(int32_t dpi) const;
 
   PageGeometry m_Geometry{};
+  ResidentFontList m_ResidentFonts;
 };
 
 }  // namespace voxprint

@@ -15,21 +15,6 @@ Vertex ToVertex(Point point) {
   return {static_cast<double>(point.x), static_cast<double>(point.y)};
 }
 
-double Distance(Vertex a, Vertex b) {
-  return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-Vertex Between(Vertex a, Vertex b, double t) {
-  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
-}
-
-// The gap between a curve and its chords shrinks with the square of their number, so this many
-// keep it to a fraction of a pixel for any curve that fits on a page.
-int PiecesFor(double length) {
-  constexpr double kMaxPieces = 1024;
-  return static_cast<int>(std::min(4 + 2 * std::sqrt(length), kMaxPieces));
-}
-
 // Angles run counter-clockwise on the page, and are those of the circle that the oval is
 // stretched from.
 struct Oval {
@@ -164,6 +149,19 @@ void ScanRow(std::span<const Edge> crossed, FillRule rule, const Rect& row,
 }
 
 }  // namespace
+
+double Distance(Vertex a, Vertex b) {
+  return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+Vertex Between(Vertex a, Vertex b, double t) {
+  return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+}
+
+int PiecesFor(double length) {
+  constexpr double kMaxPieces = 1024;
+  return static_cast<int>(std::min(4 + 2 * std::sqrt(length), kMaxPieces));
+}
 
 Outline FlattenPath(const PathRecord* first) {
   Outline outline;

@@ -20,6 +20,13 @@ using Outline = std::vector<Polyline>;
 
 enum class FillRule { EvenOdd, NonZero };
 
+double Distance(Vertex a, Vertex b);
+// The place that lies the fraction `t` of the way from `a` to `b`.
+Vertex Between(Vertex a, Vertex b, double t);
+// The gap between a curve and its chords shrinks with the square of their number, so this many
+// keep it to a fraction of a pixel for any curve that fits on a page.
+int PiecesFor(double length);
+
 // Malformed records are left out.
 Outline FlattenPath(const PathRecord* first);
 

@@ -94,6 +94,7 @@ void DrawingPlayer::Play(JsonNode call) {
       {"strokeFill", &DrawingPlayer::PlayStrokeFill},
       {"stretchBlt", &DrawingPlayer::PlayStretchBlt},
       {"bitBlt", &DrawingPlayer::PlayBitBlt},
+      {"text", &DrawingPlayer::PlayText},
       {"passThrough", &DrawingPlayer::PlayPassThrough},
   };
   const Operation operation = call.Get("op").AsChoice(kOperations);
@@ -233,6 +234,18 @@ uint32_t DrawingPlayer::PlayBitBlt(JsonNode call) {
   m_Helper.SetCutPictures(
       MayCut(call, picture != nullptr ? picture->GetSize() : Size{}, source, record.destination));
   return ExcuseHidden(m_Pdl.EmitBitBlt(kContext, &record), record.destination, clip);
+}
+
+uint32_t DrawingPlayer::PlayText(JsonNode call) {
+  call.AllowKeys({"font", "resident", "size", "at", "text", "brush", "advances", "angle", "bold",
+                  "italic", "background"},
+                 kCallKeys);
+  TextLine& line = m_Text.ReadLine(call);
+  Brush brush = m_Objects.ReadBrush(call);
+  Brush background = m_Objects.ReadBrush(call, "background");
+  const TextOutRecord record = line.MakeRecord(brush, m_Objects.ReadClip(call),
+                                               call.Find("background") ? &background : nullptr);
+  return m_Pdl.EmitTextOut(kContext, &record);
 }
 
 uint32_t DrawingPlayer::PlayPassThrough(JsonNode call) {

@@ -2,12 +2,14 @@
 
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "drawing/path.h"
 #include "drawing/render_helper.h"
 #include "job/json.h"
 #include "job/object_reader.h"
+#include "job/text_reader.h"
 #include "voxmod/pdl.h"
 
 namespace voxprint {
@@ -16,7 +18,8 @@ namespace voxprint {
 class DrawingPlayer {
  public:
   // `helper` is the one that the core hands to the module.
-  DrawingPlayer(CApiPDL& pdl, RenderHelper& helper) : m_Pdl(pdl), m_Helper(helper) {}
+  DrawingPlayer(CApiPDL& pdl, RenderHelper& helper, TextReader text)
+      : m_Pdl(pdl), m_Helper(helper), m_Text(std::move(text)) {}
 
   // Plays one call on the open page. Throws JobError when the call is not valid, in which case the
   // module has seen nothing of it, or when the module fails.
@@ -33,11 +36,13 @@ class DrawingPlayer {
   uint32_t PlayStrokeFill(JsonNode call);
   uint32_t PlayStretchBlt(JsonNode call);
   uint32_t PlayBitBlt(JsonNode call);
+  uint32_t PlayText(JsonNode call);
   uint32_t PlayPassThrough(JsonNode call);
 
   CApiPDL& m_Pdl;
   RenderHelper& m_Helper;
   ObjectReader m_Objects;
+  TextReader m_Text;
 
   // Kept from call to call for their storage.
   Path m_Path;

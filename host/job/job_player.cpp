@@ -26,7 +26,7 @@ PageState ReadPageState(JsonNode page, const Settings& settings) {
 void PlayJob(JsonNode root, CApiPDL& pdl, ByteSink& sink, const Progress& progress) {
   Core core(sink);
   ReadSetup(root, core);
-  DrawingPlayer player(pdl, core.renderHelper);
+  DrawingPlayer player(pdl, core.renderHelper, {core.fonts, core.settings.Resolution()});
 
   pdl.AttachCore(&core);
   Expect(pdl.EmitStartDoc(0), root);

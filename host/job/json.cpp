@@ -161,7 +161,9 @@ std::vector<uint8_t> JsonNode::AsHexBytes() const {
 std::filesystem::path JsonNode::AsPath() const {
   const std::string_view name = AsString();
   if (name.empty() || name.find('\0') != std::string_view::npos) FailExpecting("a file name");
-  return m_pDocument->m_File.parent_path() / PathFromUtf8(name);
+  const std::filesystem::path path = PathFromUtf8(name);
+  // On Windows a name that begins at the root would otherwise move to the job file's drive.
+  return path.has_root_directory() ? path : m_pDocument->m_File.parent_path() / path;
 }
 
 std::vector<uint8_t> JsonNode::ReadNamedFile() const {

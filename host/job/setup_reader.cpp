@@ -5,6 +5,7 @@
 #include "job/files.h"
 #include "job/job_player.h"
 #include "job/record_fields.h"
+#include "job/text_reader.h"
 
 namespace voxprint {
 namespace {
@@ -51,6 +52,23 @@ void ReadStoredValues(JsonNode owner, std::string_view key, StoredValues& values
   }
 }
 
+// The table is stored as pairs of terminated names of a fixed size: a face and its resident font.
+void ReadSubstitutions(JsonNode root, StoredValues& values) {
+  constexpr size_t kNameUnits = 32;
+  const auto object = root.Find("substitutions");
+  if (!object) return;
+  std::u16string table;
+  for (const auto& [face, resident] : object->Members()) {
+    ReadResidentFont(resident);
+    for (std::u16string name : {WideFromUtf8(face), WideFromUtf8(resident.AsString())}) {
+      if (name.size() >= kNameUnits) resident.Fail("the face's name is too long");
+      name.resize(kNameUnits);
+      table += name;
+    }
+  }
+  values[u"WzFontSubW"] = LittleEndianBytes<char16_t>(table);
+}
+
 void ReadDevMode(JsonNode root, Settings& settings) {
   const auto fields = root.Find("devmode");
   if (!fields) return;
@@ -81,6 +99,7 @@ void ReadSettings(JsonNode root, Settings& settings) {
   ReadRecord(root, "systemInfo", settings.systemInfo);
   ReadModelTables(root, settings);
   ReadStoredValues(root, "stored", settings.stored);
+  ReadSubstitutions(root, settings.stored);
   if (const auto name = root.Find("printer")) settings.printerName = WideFromUtf8(name->AsString());
   settings.language = root.IntegerOr("language", settings.language);
   settings.commandLanguage = root.BoolOr("commandLanguage", false);
@@ -104,7 +123,7 @@ std::vector<PageDescriptor> ReadPageList(JsonNode pages) {
 void ReadSetup(JsonNode root, Core& core) {
   root.AllowKeys({"document", "devmode", "model", "job", "device", "output", "systemInfo",
                   "options", "sources", "units", "stored", "registry", "printer", "language",
-                  "commandLanguage", "specialLayout", "pages"});
+                  "commandLanguage", "specialLayout", "substitutions", "pages"});
   ReadSettings(root, core.settings);
   ReadStoredValues(root, "registry", core.registry);
   if (const auto name = root.Find("document")) core.documentName = WideFromUtf8(name->AsString());

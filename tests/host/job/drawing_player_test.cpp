@@ -64,7 +64,8 @@ class DrawingCalls : public ::testing::Test {
   voxmod::test::ScratchDirectory folder;
   std::deque<JsonDocument> documents;
   voxmod::test::TestJob job{ColorMode::Color};
-  DrawingPlayer player{job.pdl, job.renderHelper};
+  FontLibrary fonts;
+  DrawingPlayer player{job.pdl, job.renderHelper, {fonts, 600}};
 };
 
 TEST_F(DrawingCalls, ReachThePrinterWithTheirKeys) {
