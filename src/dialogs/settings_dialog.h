@@ -12,7 +12,7 @@ namespace voxmod {
 class PCLXLDLG final : public BaseDlg {
  public:
   int32_t OnCommand(WindowHandle dialog, uint64_t wParam, int64_t lParam) override;
-  int32_t OnInitDialog(WindowHandle dialog, uint64_t wParam, int64_t lParam) override;
+  int32_t OnInitDialog(WindowHandle window, uint64_t wParam, int64_t lParam) override;
   int32_t ApplySettings(WindowHandle dialog, uint64_t wParam, int64_t lParam) override;
   int32_t DoModal(WindowHandle parent, ModuleHandle module, uint64_t reserved,
                   CApiDriverUI* host) override;

@@ -30,5 +30,25 @@ TEST(ProgramOnWindows, ShowsTheSettingsInTheChosenLanguageAndPrintsTheSwitches) 
             "skipBlankPages=0\nsmartDuplex=0\nnoAutoMediaSwitching=1\ncompatiblePrintArea=1\n");
 }
 
+TEST(ProgramOnWindows, BeginsAManualDuplexJobWithThePictureOfTheNotice) {
+  const ScratchDirectory directory;
+  const std::filesystem::path output = directory.Path() / "out.prn";
+  std::ostringstream out;
+  ASSERT_EQ(RunProgram({EXAMPLES_DIRECTORY "/manual-duplex.json", "-o", PathToUtf8(output)}, out,
+                       out, false),
+            ExitStatus::Done)
+      << out.str();
+
+  const std::vector<uint8_t> bytes = ReadFile(output);
+  const Stream job = ReadJob(std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(job.Count("BeginPage"), 3U);
+  const std::vector<std::string> operators = job.Texts();
+  const auto first = [&](std::string_view name) {
+    return std::ranges::find_if(operators,
+                                [&](const std::string& text) { return text.starts_with(name); });
+  };
+  EXPECT_TRUE(first("BeginImage") < first("EndPage"));
+}
+
 }  // namespace
 }  // namespace voxprint
