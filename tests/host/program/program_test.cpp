@@ -147,5 +147,18 @@ TEST_F(Program, ExplainsItsUse) {
   EXPECT_THAT(errors.str(), HasSubstr("--output"));
 }
 
+TEST_F(Program, EveryExampleIsAJobThatAPrinterAccepts) {
+  size_t examples = 0;
+  for (const auto& entry : fs::directory_iterator(EXAMPLES_DIRECTORY)) {
+    const fs::path& file = entry.path();
+    if (file.extension() != ".json") continue;
+    SCOPED_TRACE(PathToUtf8(file));
+    ++examples;
+    ASSERT_EQ(Run({PathToUtf8(file), "-o", PathToUtf8(output)}), ExitStatus::Done) << errors.str();
+    EXPECT_NO_THROW(ReadJob(Output()));
+  }
+  EXPECT_GT(examples, 0u);
+}
+
 }  // namespace
 }  // namespace voxprint
