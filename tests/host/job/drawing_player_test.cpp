@@ -87,6 +87,8 @@ TEST_F(DrawingCalls, ReachThePrinterWithTheirKeys) {
       {R"({"op": "strokeFill", "path": [["pie", 0, 0, 100, 100, 100, 0, 0, 100]]})",
        {"SetPenWidth PenWidth=1", "SetBrushSource RGBColor=[0,0,0]",
         "PiePath BoundingBox=(0,0,100,100) StartPoint=(85,15) EndPoint=(15,85)"}},
+      {R"({"op": "bitBlt", "dst": [5, 6, 10, 20], "rop": 90, "brush": "#00ff00"})",
+       {"SetBrushSource RGBColor=[0,255,0]", "Rectangle BoundingBox=(5,6,15,26)"}},
   };
   for (const auto& [call, operators] : kCases) {
     EXPECT_THAT(Play(call).Texts(), IsSupersetOf(operators)) << call;
@@ -103,6 +105,38 @@ TEST_F(DrawingCalls, SendARepeatedRegionOnceAndWithoutOverlaps) {
   EXPECT_EQ(Play(R"({"op": "fillRect", "rects": [], "clip": {"path": [["ellipse", 0, 0, 9, 9]]}})")
                 .Count("SetClipReplace"),
             1U);
+}
+
+TEST_F(DrawingCalls, ShowPicturesAsTheyLookOnWhitePaper) {
+  EXPECT_THAT(Play(R"({"op": "bitBlt", "file": "a.png", "dst": [0, 0, 3, 1]})").images.at(0).rows,
+              ElementsAre(ElementsAre(255, 0, 0, 255, 255, 255, 127, 127, 255)));
+  EXPECT_THAT(
+      Play(R"({"op": "stretchBlt", "file": "a.bmp", "dst": [0, 0, 9, 9]})").images.at(0).rows,
+      ElementsAre(ElementsAre(0, 0, 255, 0, 255, 0), ElementsAre(255, 0, 0, 255, 255, 255)));
+  const Stream jpeg = Play(R"({"op": "stretchBlt", "file": "a.jpg", "dst": [0, 0, 9, 9]})");
+  EXPECT_EQ(std::string(jpeg.images.at(0).jpeg.begin(), jpeg.images.at(0).jpeg.end()), MakeJpeg());
+  // A brush cannot hold a stream.
+  EXPECT_EQ(Play(R"({"op": "patBlt", "rect": [0, 0, 9, 9], "brush": {"pattern": "a.jpg"}})")
+                .patterns.at(0)
+                .rows.size(),
+            16U);
+}
+
+TEST_F(DrawingCalls, ReadAPictureOnlyOnce) {
+  const char* call = R"({"op": "stretchBlt", "file": "a.png", "dst": [0, 0, 9, 9], "bits": 4})";
+  const Stream first = Play(call);
+  std::filesystem::remove(folder.Path() / "a.png");
+  EXPECT_EQ(Play(call).images.at(0).rows, first.images.at(0).rows);
+}
+
+TEST_F(DrawingCalls, DoNotFailForAPictureThatItsClipHides) {
+  EXPECT_THAT(Play(R"({"op": "bitBlt", "file": "a.bmp", "dst": [0, 0, 2, 2],
+                       "clip": {"rects": [[50, 50, 60, 60]]}})")
+                  .images,
+              ElementsAre());
+  // The clip meets the destination, but not the part of it that the picture reaches.
+  EXPECT_NO_THROW(Play(R"({"op": "bitBlt", "file": "a.bmp", "dst": [0, 0, 55, 55],
+                           "clip": {"rects": [[50, 50, 60, 60]]}})"));
 }
 
 TEST_F(DrawingCalls, AllocateNothingForAStroke) {
