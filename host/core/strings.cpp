@@ -20,9 +20,9 @@ constexpr std::pair<uint32_t, std::u16string_view> kStrings[] = {
     // The notice sheet.
     {2200, u"Manual Duplex Instructions"},
     {2201, u"Flip on Long Edge"},
-    {2202, u"1. Wait until all the front sides are printed."},
-    {2203, u"2. Take the stack and leave this sheet on it."},
-    {2204, u"3. Put it in the tray, arrows toward the printer."},
+    {2202, u"1. Wait for the last front side."},
+    {2203, u"2. Take the stack with this sheet."},
+    {2204, u"3. Load it with the arrows leading."},
     {2205, u"4. Press Go to print the back sides."},
     {2208, u"Keep the sheets in their order."},
     {2209, u"Flip on Short Edge"},
