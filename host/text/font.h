@@ -20,6 +20,7 @@ struct FontStyle {
   bool italic = false;
   int32_t deviceFontId = 0;  // A resident font, to which the file only lends its metrics.
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is that of the generated comparison.
   friend auto operator<=>(const FontStyle&, const FontStyle&) = default;
 };
 
