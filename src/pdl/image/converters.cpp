@@ -83,6 +83,7 @@ void Convert(const Bitmap& bitmap, std::span<uint8_t> rows, size_t rowSize) {
     std::ranges::fill(result.subspan(width * Target::kBytes), 0);
     const uint8_t* row = bitmap.Row(line).data();
     uint8_t* out = result.data();
+#pragma GCC unroll 4
     for (size_t column = first; column < first + width; ++column, out += Target::kBytes) {
       Target::Store(kDecode(row, column, colors), out);
     }
