@@ -1,6 +1,7 @@
 // The object's life, its tie to the core, and what all drawing calls have in common.
 #include "pdl/pdl_pcl_xl.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/records.h"
@@ -55,8 +56,13 @@ void CPdlPclXL::SetBrightContrast(int32_t brightness, int32_t contrast) {
 
 void CPdlPclXL::SendCursor(Point position) {
   // The wide form is unsigned, so it cannot say "left of the page" or "above it".
-  if (PageLimit() > INT16_MAX && position.x >= 0 && position.y >= 0) {
+  const Point onPage{std::max(position.x, 0), std::max(position.y, 0)};
+  const bool isWide = PageLimit() > INT16_MAX;
+  if (isWide && position == onPage) {
     m_pPrinter->SetCursor32(position);
+  } else if (isWide && std::max(position.x, position.y) > INT16_MAX) {
+    m_pPrinter->SetCursor32(onPage);
+    m_pPrinter->SetCursorRel(ClampTo16Bits(Point{position.x - onPage.x, position.y - onPage.y}));
   } else {
     m_pPrinter->SetCursor(position);
   }

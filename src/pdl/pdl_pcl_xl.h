@@ -30,6 +30,8 @@ class GlyphBitmaps;
 struct Blit;
 struct ImageFormat;
 struct ImageStyle;
+struct JpegFrame;
+struct JpegLayout;
 struct PatternBlock;
 struct Picture;
 struct Sheet;
@@ -298,6 +300,8 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   ImageStyle ImageStyleOf(const Blit& blit, Size size, const Area& destination) const;
   // One image, or several where the numbers are too large for one.
   void SendTiles(const Blit& blit, const ImageStyle& style);
+  // SendImageColors for a transfer, whose brush must outlast the change of colour space.
+  void SendTransferColors(const Bitmap& colors, const ImageFormat& format);
   // The cursor, the colour space or the palette of `colors`, and the pixels by one of the next two.
   void SendPicture(const Picture& picture, const Bitmap& colors, const ImageStyle& style);
   void SendPictureBands(const Picture& picture, const ImageFormat& format);
@@ -323,6 +327,10 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   void EmitJPEGBlt(const BltRecord& record);
   void SendJpegPart(CApiSurface& surface, const Area& source, const Area& destination,
                     CApiClip* clip);
+  // The record's clip, narrowed to the destination where the whole picture reaches beyond it.
+  void SendJpegClip(CApiClip* clip, const Rect& shown, const Rect& whole, bool isScaled);
+  void SendJpegStream(std::span<const uint8_t> stream, const JpegFrame& frame,
+                      const JpegLayout& layout);
 
   // --- image/rendered_blits.cpp ---
 

@@ -106,6 +106,19 @@ void CPclXLPrinter::SetPatternBrush(uint16_t patternId, Point origin, Size16 siz
                    Op::SetBrushSource);
 }
 
+void CPclXLPrinter::RestoreBrush(const FillSource& brush) {
+  // The two halves of a ROP3 are its results for a white brush and for a black one.
+  constexpr int kHalf = 16;
+  if (m_State.rop / kHalf == m_State.rop % kHalf) return;
+  if (brush.kind == FillSource::Kind::Pattern) {
+    SetPatternSource(m_State.brush, brush.pattern, Op::SetBrushSource);
+  } else if (brush.kind == FillSource::Kind::Rgb && m_State.colorSpace == ColorSpace::Rgb) {
+    SetRGBBrush(brush.rgb);
+  } else if (brush.kind == FillSource::Kind::Gray && m_State.colorSpace == ColorSpace::Gray) {
+    SetGrayBrush(brush.gray);
+  }
+}
+
 void CPclXLPrinter::SetRGBPen(Color color) {
   SetRGBSource(m_State.pen, color, Op::SetPenSource);
 }

@@ -110,9 +110,10 @@ bool CPdlPclXL::SendImageClip(const Blit& blit, const Area& visible) {
     return false;
   }
   const Bitmap rendered = Bitmap::BlackAndWhite(rows, {visible.width, visible.height});
-  SendColorSpacePalette(rendered);
+  const ImageFormat format = ImageFormat::Stored(rendered, ColorSpace::Gray);
+  SendTransferColors(rendered, format);
   SendCursor({visible.x, visible.y});
-  SendPictureBands(PictureOf(rendered, visible), ImageFormat::Stored(rendered, ColorSpace::Gray));
+  SendPictureBands(PictureOf(rendered, visible), format);
   return true;
 }
 

@@ -120,9 +120,15 @@ void CPdlPclXL::SendTiles(const Blit& blit, const ImageStyle& style) {
   }
 }
 
+void CPdlPclXL::SendTransferColors(const Bitmap& colors, const ImageFormat& format) {
+  const FillSource brush = m_pPrinter->GetBrush();
+  SendImageColors(colors, format);
+  m_pPrinter->RestoreBrush(brush);
+}
+
 void CPdlPclXL::SendPicture(const Picture& picture, const Bitmap& colors, const ImageStyle& style) {
   SendCursor({picture.destination.x, picture.destination.y});
-  SendImageColors(colors, style.format);
+  SendTransferColors(colors, style.format);
   if (style.jpeg && SendJPEGData(picture)) return;
   SendPictureBands(picture, style.format);
 }

@@ -32,6 +32,12 @@ constexpr size_t kComponentsOffset = 9;
 
 constexpr uint16_t kGrayBits = 8;
 
+constexpr uint16_t kLargestUnit = 256;
+
+bool StartsAsJpeg(std::span<const uint8_t> stream) {
+  return ByteView(stream).BigEndian<uint16_t>(0) == kStartOfImage;
+}
+
 std::optional<JpegFrame> ReadFrame(ByteView bytes, size_t position) {
   const std::optional<uint8_t> components = bytes.Byte(position + kComponentsOffset);
   if (!components) return std::nullopt;
@@ -53,6 +59,16 @@ std::optional<Stretch> WholePicture(Stretch shown, uint16_t frameSize, int32_t h
   return shown.Steps(-shown.from, size - shown.from);
 }
 
+// A small part that is much enlarged lays out the whole beyond 16 bits, and a stream cannot be cut
+// into pieces. It is then placed in larger units: powers of two, which the printer undoes exactly.
+std::optional<uint16_t> UnitOf(const std::optional<Stretch>& whole, int32_t pageLimit) {
+  if (!whole || whole->to >= pageLimit || whole->End() <= 0) return std::nullopt;
+  for (uint16_t unit = 1; unit <= kLargestUnit; unit *= 2) {
+    if (FitsPrinter(whole->InUnitsOf(unit), pageLimit)) return unit;
+  }
+  return std::nullopt;
+}
+
 bool Contains(const Rect& outer, const Rect& inner) {
   return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
          outer.bottom >= inner.bottom;
@@ -66,8 +82,8 @@ bool IsJPEG(CApiSurface* surface) {
 }
 
 JpegFrame GetBitsPerComponent(std::span<const uint8_t> stream) {
+  if (!StartsAsJpeg(stream)) return {};
   const ByteView bytes(stream);
-  if (bytes.BigEndian<uint16_t>(0) != kStartOfImage) return {};
   size_t position = kMarkerSize;
   while (const auto length = bytes.BigEndian<uint16_t>(position + kMarkerSize)) {
     if (stream[position] != kMarkerPrefix) return {};
@@ -107,28 +123,43 @@ void CPdlPclXL::SendJpegPart(CApiSurface& surface, const Area& source, const Are
   const Stretch shownY = Stretch::Of(source.y, source.height, destination.y, destination.height);
   const std::optional<Stretch> x = WholePicture(shownX, frame.width, header.biWidth);
   const std::optional<Stretch> y = WholePicture(shownY, frame.height, header.biHeight);
-  if (stream.empty() || !x || !y || !FitsPrinter(*x, PageLimit()) ||
-      !FitsPrinter(*y, PageLimit())) {
-    DebugPrint("A JPEG picture that is empty or out of the printer's reach is dropped\n");
+  const std::optional<uint16_t> unitX = UnitOf(x, PageLimit());
+  const std::optional<uint16_t> unitY = UnitOf(y, PageLimit());
+  if (!StartsAsJpeg(stream) || !unitX || !unitY) {
+    DebugPrint("A picture that is no JPEG stream, empty or out of reach is dropped\n");
     return;
   }
   if (shownX.mirrored || shownY.mirrored) DebugPrint("A JPEG picture cannot be mirrored\n");
 
-  SendClipRegion(clip);
-  const Rect bounds = BoundsOf(destination);
-  const bool spills = !Contains(bounds, BoundsOf(*x, *y));
   const bool isScaled = shownX.count != shownX.length || shownY.count != shownY.length;
-  if (clip == nullptr && (spills || isScaled)) {
-    m_pPrinter->SetClipRectangle(ClipRegion::Interior, bounds);
-  } else if (spills) {
-    IntersectClip(bounds);
-  }
+  SendJpegClip(clip, BoundsOf(destination), BoundsOf(*x, *y), isScaled);
+  SendJpegStream(stream, frame, {*x, *y, {*unitX, *unitY}});
+}
 
-  const Area pixels = SourceOf(*x, *y);
-  const Area place = DestinationOf(*x, *y);
+void CPdlPclXL::SendJpegClip(CApiClip* clip, const Rect& shown, const Rect& whole, bool isScaled) {
+  SendClipRegion(clip);
+  const bool spills = !Contains(shown, whole);
+  if (clip == nullptr && (spills || isScaled)) {
+    m_pPrinter->SetClipRectangle(ClipRegion::Interior, shown);
+  } else if (spills) {
+    IntersectClip(shown);
+  }
+}
+
+void CPdlPclXL::SendJpegStream(std::span<const uint8_t> stream, const JpegFrame& frame,
+                               const JpegLayout& layout) {
+  const auto [unitX, unitY] = layout.unit;
+  const bool hasLargeUnits = unitX > 1 || unitY > 1;
+  const Area pixels = SourceOf(layout.x, layout.y);
+  const Area place = DestinationOf(layout.x.InUnitsOf(unitX), layout.y.InUnitsOf(unitY));
+
+  if (hasLargeUnits) m_pPrinter->SetPageScale(unitX, unitY);
   SendCursor({place.x, place.y});
+  const FillSource brush = m_pPrinter->GetBrush();
   SendColorSpace(frame.bitsPerPixel == kGrayBits ? ColorSpace::Gray : ColorSpace::Rgb);
+  m_pPrinter->RestoreBrush(brush);
   SendJpegImage(*m_pPrinter, {pixels.width, pixels.height}, {place.width, place.height}, stream);
+  if (hasLargeUnits) m_pPrinter->SetPageScaleReal(1.0F / unitX, 1.0F / unitY);
 }
 
 }  // namespace voxmod

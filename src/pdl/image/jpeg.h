@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <span>
 
+#include "pdl/image/stretch.h"
 #include "voxmod/drawing.h"
+#include "writer/raster.h"
 
 namespace voxmod {
 
@@ -21,5 +23,12 @@ JpegFrame GetBitsPerComponent(std::span<const uint8_t> stream);
 
 // The stream without the bytes that follow its end-of-image marker.
 std::span<const uint8_t> ValidateJPEGData(std::span<const uint8_t> stream);
+
+// Where the whole picture lies, and the units in which that can be said to the printer.
+struct JpegLayout {
+  Stretch x;
+  Stretch y;
+  Size16 unit;
+};
 
 }  // namespace voxmod

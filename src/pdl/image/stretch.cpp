@@ -24,7 +24,7 @@ int32_t Saturated(int64_t value) {
 
 // Halves the stretch until its pieces fit. A single pixel is all one colour, so it can be cut.
 void Split(Stretch stretch, int32_t pageLimit, std::vector<Stretch>& pieces) {
-  if (stretch.End() <= INT16_MIN || stretch.to >= pageLimit) return;
+  if (stretch.length == 0 || stretch.End() <= INT16_MIN || stretch.to >= pageLimit) return;
   if (FitsPrinter(stretch, pageLimit)) {
     pieces.push_back(stretch);
   } else if (stretch.count == 1) {
@@ -34,9 +34,8 @@ void Split(Stretch stretch, int32_t pageLimit, std::vector<Stretch>& pieces) {
     if (stretch.length > 0) pieces.push_back(stretch);
   } else {
     const int64_t middle = stretch.count / 2;
-    for (const Stretch& half : {stretch.Steps(0, middle), stretch.Steps(middle, stretch.count)}) {
-      if (half.length > 0) Split(half, pageLimit, pieces);
-    }
+    Split(stretch.Steps(0, middle), pageLimit, pieces);
+    Split(stretch.Steps(middle, stretch.count), pageLimit, pieces);
   }
 }
 
@@ -72,6 +71,11 @@ int64_t Stretch::SampleFromLast(int64_t position) const {
   return from + count - 1 - distance * count / length;
 }
 
+Stretch Stretch::InUnitsOf(int64_t unit) const {
+  const int64_t start = RoundedQuotient(to, unit);
+  return {from, count, start, RoundedQuotient(End(), unit) - start, mirrored};
+}
+
 Stretch Stretch::Between(int64_t low, int64_t high) const {
   const int64_t lowProduct = (low - to) * count;
   const int64_t highProduct = (high - to) * count;
@@ -87,8 +91,8 @@ Stretch Stretch::Between(int64_t low, int64_t high) const {
 }
 
 bool FitsPrinter(const Stretch& stretch, int32_t pageLimit) {
-  return stretch.count <= UINT16_MAX && stretch.length <= UINT16_MAX && stretch.to >= INT16_MIN &&
-         stretch.to < pageLimit;
+  return stretch.count <= UINT16_MAX && stretch.length > 0 && stretch.length <= UINT16_MAX &&
+         stretch.to >= INT16_MIN && stretch.to < pageLimit;
 }
 
 std::vector<Stretch> SplitForPrinter(const Stretch& stretch, int32_t pageLimit) {

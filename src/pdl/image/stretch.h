@@ -23,6 +23,8 @@ struct Stretch {
   Stretch Steps(int64_t first, int64_t end) const;
   // What lies within a source of `size` pixels.
   std::optional<Stretch> CutToSource(int64_t size) const;
+  // The same with device positions that count `unit` pixels each.
+  Stretch InUnitsOf(int64_t unit) const;
 
   // The rest need device positions within the stretch.
 
@@ -40,7 +42,7 @@ struct Stretch {
   bool mirrored;
 };
 
-// The stretch in pieces that one image can carry: at most 65535 pixels in source and destination,
+// The stretch in pieces that one image can carry: 1 to 65535 pixels in source and destination,
 // starting at a position from -32768 to `pageLimit`. What lies outside those positions is left out.
 std::vector<Stretch> SplitForPrinter(const Stretch& stretch, int32_t pageLimit);
 
