@@ -226,6 +226,9 @@ TEST(NoticeSheet, ComesOnceBeforeTheFirstPassAndIsNotCounted) {
 
   const Stream stream = job.Finish();
   EXPECT_EQ(CommentsOf(stream).back(), "!R! CMNT Color=0, Mono=2; EXIT;");
+  ASSERT_EQ(stream.images.size(), 1u);
+  EXPECT_THAT(stream.images[0].begin.Integers("DestinationSize"), ElementsAre(40, 30));
+  EXPECT_LT(stream.images[0].begin.offset, stream.All("EndPage")[0].offset);
 }
 
 TEST(NoticeSheet, IsBlankWithoutASurfaceAndLeftOutForASingleSide) {
