@@ -47,7 +47,7 @@ constexpr char kFontTrace[] = "m_hSmallFont = %d    Error = %d\n";
 constexpr char kWideCaptionFontTrace[] = "????m_hSmallFont = %d    Error = %d\n";
 
 bool IsVistaOrLater() {
-  return GetPlatform().Version().value_or(OsVersion()).IsAtLeast(6, 0);
+  return SystemVersion().IsAtLeast(6, 0);
 }
 
 int PointsToPixels(HWND window, int points) {

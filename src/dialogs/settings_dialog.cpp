@@ -66,7 +66,7 @@ constexpr CodeValue<std::u16string_view, uint32_t> kFamiliesByName[] = {{u"Selo 
 constexpr CodeValue<uint32_t, uint32_t> kFamiliesByClass[] = {{1, 3}, {2, 4}};
 
 bool IsWin2000OrLater() {
-  return GetPlatform().Version().value_or(OsVersion()).IsAtLeast(5, 0);
+  return SystemVersion().IsAtLeast(5, 0);
 }
 
 bool OffersSmartDuplex(const MdBase& model) {

@@ -28,6 +28,10 @@ void SetOwnModuleHandle(void* handle) {
   ownModuleHandle.store(handle);
 }
 
+OsVersion SystemVersion() {
+  return GetPlatform().Version().value_or(OsVersion{});
+}
+
 std::optional<std::vector<uint8_t>> ReadRegistryBytes(RegistryHive hive, std::u16string_view path,
                                                       std::u16string_view name) {
   const auto key = GetPlatform().OpenKey(hive, path, KeyAccess::Read);

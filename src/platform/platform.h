@@ -37,7 +37,7 @@ enum class UserNameForm {
   DnsDomain,      // OFFICE.EXAMPLE\anna
 };
 
-// The name outgrew even the buffer of the size that the system had asked for.
+// A text outgrew its buffer; for a user name, even one of the size that the system had asked for.
 inline constexpr uint32_t kErrorMoreData = 234;
 // The account has no name in that form; a local account has no DNS domain.
 inline constexpr uint32_t kErrorNoneMapped = 1332;
@@ -214,6 +214,9 @@ Platform* InstallPlatform(Platform* platform);
 // The handle of this library, as DllMain was given it; null until then.
 void* OwnModuleHandle();
 void SetOwnModuleHandle(void* handle);
+
+// A system that does not tell its version counts as the oldest: version 0.0, and not NT.
+OsVersion SystemVersion();
 
 // Opens a key, reads one value and closes the key again.
 std::optional<std::vector<uint8_t>> ReadRegistryBytes(RegistryHive hive, std::u16string_view path,

@@ -32,7 +32,7 @@ std::u16string_view ServerOf(std::u16string_view printerName) {
 }  // namespace
 
 bool CPDLInit::IsClusterCapableOS() {
-  const OsVersion version = GetPlatform().Version().value_or(OsVersion{});
+  const OsVersion version = SystemVersion();
   return version.isNt && version.IsAtLeast(5, 2);
 }
 

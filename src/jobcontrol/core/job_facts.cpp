@@ -85,9 +85,13 @@ bool CanKeepJobs(CApiDriverCore& core) {
   return device.firstStorage || (device.secondStorage && ModelOf(core).holdsInSecondStorage);
 }
 
+bool IsHostProcess(std::u16string_view fileName) {
+  return ContainsIgnoringCase(GetPlatform().ProcessPath(), fileName);
+}
+
 bool IsFirstAnsiSystem(CApiDriverCore& core) {
   return SettingsOf(core).GetPlatformCode() == PlatformCode::Ansi &&
-         GetPlatform().Version().value_or(OsVersion{}).minorVersion == 0;
+         SystemVersion().minorVersion == 0;
 }
 
 }  // namespace voxmod

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "voxmod/driver_core.h"
 
@@ -77,6 +78,9 @@ uint16_t UnitCodeOf(CApiDriverCore& core);
 bool CanKeepJobs(CApiDriverCore& core);
 
 // The host.
+
+// Whether the job is rendered in a process whose path holds this file name, in any case.
+bool IsHostProcess(std::u16string_view fileName);
 
 // The first of the narrow-text systems has neither UTF-8 nor a usable address library.
 bool IsFirstAnsiSystem(CApiDriverCore& core);

@@ -105,9 +105,7 @@ struct SourceName {
 };
 
 SourceName NarrowDocumentName(CApiDriverCore& core) {
-  if (!GetPlatform().Version().value_or(OsVersion{}).isNt) {
-    return {CopyWideToNarrow(DocumentNameOf(core))};
-  }
+  if (!SystemVersion().isNt) return {CopyWideToNarrow(DocumentNameOf(core))};
   const std::u16string_view wide = Shortened(DocumentNameOf(core));
   const std::string utf8 = WideToMultiByte(wide, kUtf8CodePage);
   if (utf8.size() > wide.size()) return {utf8, true};
@@ -166,7 +164,7 @@ NameForms ChooseSourceForms(CApiDriverCore& core) {
 std::string CPDLInit::ModifyJobName(CApiDriverCore& core) {
   if (!m_szJobNameCache.empty()) return m_szJobNameCache;
 
-  const TraceScope trace("CPDLInit::ModifyJobName");
+  TraceScope trace("CPDLInit::ModifyJobName");
   if (m_nCodePage != 0 && !JobOf(core).name.useCustom) {
     m_szJobNameCache = ModifyJobNameUTF8(core);
   } else {

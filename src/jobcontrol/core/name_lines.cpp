@@ -18,9 +18,7 @@ std::string JobUserName(CApiDriverCore& core) {
     return std::string(name);
   }
   const MdBase& model = ModelOf(core);
-  if (model.logonUserName) {
-    return LogonName(core, GetPlatform().Version().value_or(OsVersion{}).isNt);
-  }
+  if (model.logonUserName) return LogonName(core, SystemVersion().isNt);
   if (model.accountUserName) {
     return std::string(CutText(AccountName(core, kUtf8CodePage), kMaxAccountNameSize));
   }

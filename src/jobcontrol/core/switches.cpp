@@ -57,7 +57,7 @@ bool CPDLInit::IsUseUserLoginClient(CApiDriverCore& core) const {
 }
 
 bool CPDLInit::IsWindows8OrLater() {
-  return GetPlatform().Version().value_or(OsVersion{}).IsAtLeast(6, 2);
+  return SystemVersion().IsAtLeast(6, 2);
 }
 
 }  // namespace voxmod

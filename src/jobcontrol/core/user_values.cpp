@@ -5,6 +5,7 @@
 
 #include "common/records.h"
 #include "common/trace.h"
+#include "jobcontrol/core/job_facts.h"
 #include "jobcontrol/pdl_init.h"
 
 namespace voxmod {
@@ -22,8 +23,7 @@ constexpr const char16_t* kReadRetryMessage = u"CPDLInit::GetJobAccountID - wszM
 constexpr const char16_t* kDeleteRetryMessage = u"CPDLInit::DeleteUserReg() - wszModuleName: %s\n";
 
 bool IsSpoolerCompanionHost() {
-  return CPDLInit::IsSplwow64Host() ||
-         ContainsIgnoringCase(GetPlatform().ProcessPath(), u"printisolationhost.exe");
+  return CPDLInit::IsSplwow64Host() || IsHostProcess(u"printisolationhost.exe");
 }
 
 // With a `retryMessage`, a key that does not open is traced, and in the spooler's companion
@@ -83,7 +83,7 @@ bool HasAlternatePrinterName(CApiDriverSettings& settings) {
 }
 
 bool CPDLInit::IsSplwow64Host() {
-  return ContainsIgnoringCase(GetPlatform().ProcessPath(), u"splwow64.exe");
+  return IsHostProcess(u"splwow64.exe");
 }
 
 std::u16string CPDLInit::UserKeyPath(CApiDriverCore& core, std::u16string_view printerName) const {

@@ -34,8 +34,7 @@ std::string StoredJobName(CApiDriverCore& core) {
   if (const JobName& name = JobOf(core).name; name.useCustom)
     return std::string(CutText(CustomJobName(name), kMaxJobName));
   const std::u16string_view document = DocumentNameOf(core);
-  if (!GetPlatform().Version().value_or(OsVersion{}).isNt)
-    return CopyWideToNarrow(document.substr(0, kMaxJobName));
+  if (!SystemVersion().isNt) return CopyWideToNarrow(document.substr(0, kMaxJobName));
   const std::string name = GetPlatform().ToNarrow(kAnsiCodePage, document).value_or("");
   return name.size() <= kMaxJobName ? name : "";
 }

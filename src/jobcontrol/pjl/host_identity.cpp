@@ -57,7 +57,7 @@ std::optional<std::string> LastEthernetAddress(const IpHelper& helper) {
 }
 
 bool IsWindows2000() {
-  const OsVersion version = GetPlatform().Version().value_or(OsVersion{});
+  const OsVersion version = SystemVersion();
   return version.isNt && version.majorVersion == 5 && version.minorVersion == 0;
 }
 

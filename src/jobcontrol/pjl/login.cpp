@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "jobcontrol/core/job_facts.h"
 #include "jobcontrol/core/pjl_writer.h"
 #include "jobcontrol/core/str_cipher.h"
 #include "jobcontrol/pdl_init.h"
@@ -32,8 +33,7 @@ bool IsInUserContext(CApiDriverCore& core) {
 // From Windows 8 on the browser prints from a sandbox that hides the user's values, so the
 // printer's may serve although the job runs in a user's context.
 bool IsSandboxedBrowser() {
-  return ContainsIgnoringCase(GetPlatform().ProcessPath(), u"iexplore.exe") &&
-         CPDLInit::IsWindows8OrLater();
+  return IsHostProcess(u"iexplore.exe") && CPDLInit::IsWindows8OrLater();
 }
 
 std::vector<uint8_t> PrinterValue(CApiDriverCore& core, std::string_view name) {

@@ -10,6 +10,7 @@
 
 #include "common/byte_order.h"
 #include "common/records.h"
+#include "jobcontrol/core/job_facts.h"
 #include "jobcontrol/core/pjl_writer.h"
 #include "jobcontrol/pdl_init.h"
 
@@ -72,7 +73,7 @@ bool IsSpreadsheet(std::u16string_view document) {
 }
 
 bool IsDesktopHost() {
-  return ContainsIgnoringCase(GetPlatform().ProcessPath(), u"explorer.exe");
+  return IsHostProcess(u"explorer.exe");
 }
 
 Box TakeBox(const CPDLInit& init, CApiDriverCore& core) {
