@@ -6,10 +6,10 @@
 // It is in the ANSI code page. CR LF separates the lines, and none follows the last entry.
 #include <algorithm>
 #include <charconv>
-#include <iterator>
 
 #include "common/records.h"
 #include "common/trace.h"
+#include "jobcontrol/core/calendar.h"
 #include "jobcontrol/core/module_settings.h"
 #include "jobcontrol/core/strings.h"
 #include "jobcontrol/core/time_stamp.h"
@@ -27,24 +27,6 @@ constexpr int kDaysKept = 30;
 constexpr size_t kMaxAnsiPlatformNameSize = 259;
 constexpr size_t kMaxNameSize = 80;
 
-struct Date {
-  int year;
-  int month;
-  int day;
-};
-
-bool IsLeapYear(int year) {
-  return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
-}
-
-int GetDayOfYear(const Date& date) {
-  constexpr int kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
-  constexpr int kMarch = 3;
-  const int leapDay = IsLeapYear(date.year) && date.month >= kMarch ? 1 : 0;
-  if (date.month < 1 || date.month > std::ssize(kDaysBeforeMonth)) return leapDay;
-  return kDaysBeforeMonth[date.month - 1] + date.day + leapDay;
-}
-
 // The number after any white space in this field of the text, or 0.
 int NumberAt(std::string_view text, size_t offset, size_t size) {
   std::string_view field = text.substr(std::min(offset, text.size()), size);
@@ -60,8 +42,7 @@ bool IsOld(std::string_view entry, const Date& today) {
   const int years = today.year - date.year;
   if (years < 0) return false;
   if (years > 1) return true;
-  const int daysOfThatYear = IsLeapYear(date.year) ? 366 : 365;
-  return years * daysOfThatYear + GetDayOfYear(today) - GetDayOfYear(date) > kDaysKept;
+  return years * DaysInYear(date.year) + GetDayOfYear(today) - GetDayOfYear(date) > kDaysKept;
 }
 
 std::string_view AfterFirstLine(std::string_view text) {
@@ -139,8 +120,7 @@ std::string WidePlatformName(std::u16string_view documentName) {
 
 std::string EntryText(const SystemTime& time, std::string name, int64_t color, int64_t mono) {
   // A line end in the name would forge an entry.
-  std::ranges::replace_if(
-      name, [](uint8_t byte) { return byte < ' '; }, ' ');
+  std::ranges::replace_if(name, IsControlByte, ' ');
   return std::to_string(time.wYear) + '/' + ZeroPadded(time.wMonth, 2) + '/' +
          ZeroPadded(time.wDay, 2) + ' ' + GetPlatform().TimeText(time).value_or("") + ", " + name +
          ", Color = " + std::to_string(color) + ", Mono = " + std::to_string(mono);

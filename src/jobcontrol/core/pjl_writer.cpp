@@ -5,6 +5,7 @@
 
 #include "common/records.h"
 #include "common/table.h"
+#include "jobcontrol/core/strings.h"
 
 namespace voxmod {
 namespace {
@@ -12,12 +13,8 @@ namespace {
 constexpr CodeName<LineEnd> kLineEnds[] = {
     {LineEnd::BlankCrLf, " \r\n"}, {LineEnd::CrLf, "\r\n"}, {LineEnd::Lf, "\n"}};
 
-bool IsControl(char c) {
-  return static_cast<uint8_t>(c) < ' ';
-}
-
 bool IsControlOrQuote(char c) {
-  return IsControl(c) || c == '"';
+  return IsControlByte(c) || c == '"';
 }
 
 void WriteLine(CApiDriverCore& core, std::initializer_list<std::string_view> pieces, LineEnd end) {
@@ -49,7 +46,7 @@ std::string SafeText(std::string_view text, TextRule rule) {
   } else {
     code = text;
   }
-  std::erase_if(code, rule == TextRule::Code ? IsControlOrQuote : IsControl);
+  std::erase_if(code, rule == TextRule::Code ? IsControlOrQuote : IsControlByte);
   return code;
 }
 

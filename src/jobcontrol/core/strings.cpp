@@ -132,7 +132,7 @@ std::string CPDLInit::ConvertToUTF8(CApiDriverCore& core, std::string_view text,
   std::string utf8 = WideToMultiByte(MultiByteToWide(ansi, kAnsiCodePage), kUtf8CodePage);
   if (!IsFirstAnsiSystem(core)) return utf8;
 
-  std::erase_if(utf8, [](uint8_t byte) { return byte < ' ' || byte > '\x7F'; });
+  std::erase_if(utf8, [](char c) { return IsControlByte(c) || SequenceLength(c) != 1; });
   return utf8.empty() ? "No JobName" : utf8;
 }
 

@@ -10,6 +10,10 @@
 
 namespace voxmod {
 
+constexpr bool IsControlByte(char c) {
+  return static_cast<uint8_t>(c) < ' ';
+}
+
 // These two never fail: they fall back on plain widening and narrowing.
 std::u16string MultiByteToWide(std::string_view text, uint32_t codePage);
 std::string WideToMultiByte(std::u16string_view text, uint32_t codePage);

@@ -5,12 +5,12 @@
 // 24 times the day of the year, for the minute of the day and for the second.
 
 #include <algorithm>
-#include <chrono>
 #include <optional>
 #include <random>
 #include <string>
 
 #include "common/records.h"
+#include "jobcontrol/core/calendar.h"
 #include "jobcontrol/core/pjl_writer.h"
 #include "jobcontrol/pdl_init.h"
 
@@ -86,16 +86,10 @@ std::string AddressCode(const std::optional<Ipv4Address>& address, const SystemT
   return code;
 }
 
-// From 1.
-uint32_t DayOfYear(const SystemTime& time) {
-  using std::chrono::sys_days;
-  const std::chrono::year year(time.wYear);
-  return (sys_days(year / time.wMonth / time.wDay) - sys_days(year / 1 / 1)).count() + 1;
-}
-
 std::string TimeCode(const SystemTime& now) {
+  const int day = GetDayOfYear({now.wYear, now.wMonth, now.wDay});
   std::string code = CPDLInit::EncodeBase94(now.wYear % 100, 1) +
-                     CPDLInit::EncodeBase94(DayOfYear(now) * 24, 2) +
+                     CPDLInit::EncodeBase94(day * 24, 2) +
                      CPDLInit::EncodeBase94(now.wHour * 60 + now.wMinute, 2) +
                      CPDLInit::EncodeBase94(now.wSecond, 2);
   std::ranges::reverse(code);
