@@ -315,7 +315,7 @@ enum class AdjustmentKind : uint32_t { RgbLevels = 1, HueAndLightness = 3 };
 
 struct ColorAdjustment {
   AdjustmentKind kind : 2;  // Bit 0.
-  uint32_t hueMode : 3;     // Bit 2: 0 for the single hue, 1 to 6 for the six hues.
+  uint32_t hueMode : 3;     // Bit 2.
   uint32_t : 27;
 
   uint32_t reserved;
@@ -326,6 +326,9 @@ struct ColorAdjustment {
   float saturation;
   float levels[3];  // Red, green, blue.
   uint32_t on;
+
+  constexpr bool HasSingleHue() const { return hueMode == 0; }
+  constexpr bool HasSixHues() const { return hueMode >= 1 && hueMode <= 6; }
 };
 
 enum class ColorProduct : uint16_t { Pantone = 14, ChinaRed = 15 };

@@ -267,6 +267,7 @@ class CPDLInit {
   static void SendVortapine_CMOD(CApiDriverCore& core);
   static void SendVortapine_SMNT(CApiDriverCore& core);
   static void SendVortapine_SMNTOff(CApiDriverCore& core);
+  static void SendVortapine_SMNTNone(CApiDriverCore& core);
   static void SendVortapineColorMatching(CApiDriverCore& core);
   static void SendVortapine_MCLR(CApiDriverCore& core);
   static void SendVortapine_GLOS(CApiDriverCore& core);

@@ -29,9 +29,6 @@ constexpr int kDefaultKelvin = 5000;
 constexpr CodeValue<uint16_t, int> kWhitePoints[] = {{0, 5000}, {1, 5500}, {2, 6000},
                                                      {3, 6500}, {4, 7500}, {5, 9300}};
 
-constexpr uint32_t kSingleHueMode = 0;
-constexpr uint32_t kLastHueMode = 6;
-
 // One that is outside 0 to 1 is sent as 0.
 Parameter Coordinate(int32_t thousandths) {
   constexpr int32_t kOne = 1000;
@@ -57,7 +54,9 @@ void SendMatching(CApiDriverCore& core) {
   const ColorMatching& matching = JobOf(core).colorMatching;
   if (matching.enabled) {
     CPDLInit::SendVortapine_SMNT(core);
-  } else if (matching.off && !matching.noCommand) {
+  } else if (matching.noCommand) {
+    CPDLInit::SendVortapine_SMNTNone(core);
+  } else if (matching.off) {
     CPDLInit::SendVortapine_SMNTOff(core);
   }
 }
@@ -106,6 +105,9 @@ void CPDLInit::SendVortapine_SMNT(CApiDriverCore& core) {
 void CPDLInit::SendVortapine_SMNTOff(CApiDriverCore& core) {
   WriteCommands(core, "SMNT 0;");
 }
+
+// The printer is left with its own matching, for which the language has no command.
+void CPDLInit::SendVortapine_SMNTNone(CApiDriverCore&) {}
 
 // The printers are used to getting this command as a block of its own, inside the open one.
 void CPDLInit::SendVortapineColorMatching(CApiDriverCore& core) {
@@ -163,9 +165,9 @@ void CPDLInit::SendVortapine_SATU(CApiDriverCore& core) {
 
 void CPDLInit::SendVortapine_HUE(CApiDriverCore& core) {
   const ColorAdjustment& adjustment = JobOf(core).colorAdjustment;
-  if (adjustment.hueMode == kSingleHueMode) {
+  if (adjustment.HasSingleHue()) {
     WriteCommand(core, "HUE ", {0, adjustment.singleHue});
-  } else if (adjustment.hueMode <= kLastHueMode) {
+  } else if (adjustment.HasSixHues()) {
     SendNumberedValues(core, "HUE ", 1, adjustment.hues);
   }
 }

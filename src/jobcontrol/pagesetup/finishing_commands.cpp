@@ -55,6 +55,13 @@ constexpr CodeName<PunchSetting> kPunchCommands[] = {
     {PunchSetting::RightSub, "PNCH62;"},  {PunchSetting::UpperSub, "PNCH72;"},
 };
 
+// By DeviceSettings::punchUnit.
+constexpr CodeName<uint16_t> kTwoHoleCommands[] = {
+    {kTwoHoleUnit, "PNCH;"}, {kTwoPatternUnit, "PNCH2;"}, {kThreeHoleUnit, "PNCH1;"}};
+
+// The output units that are told a corner of the page, whatever the paper and its orientation.
+constexpr uint16_t kCornerStaplingUnits[] = {29, 33, 40, 41, 42, 43, 44};
+
 constexpr CodeName<StaplePosition> kStapleCommands[] = {
     {StaplePosition::UpperLeft, "STPL50;"}, {StaplePosition::UpperRight, "STPL51;"},
     {StaplePosition::LeftTwo, "STPL52;"},   {StaplePosition::RightTwo, "STPL53;"},
@@ -174,9 +181,8 @@ std::string FinisherModelCommand(CApiDriverCore& core) {
 std::string_view PunchCommand(PunchSetting setting, uint16_t punchUnit, bool fixedPunch) {
   switch (setting) {
     case PunchSetting::TwoHoles:
-      if (punchUnit == kTwoPatternUnit) return fixedPunch ? "PNCH;" : "PNCH2;";
-      if (punchUnit == kThreeHoleUnit) return "PNCH1;";
-      return punchUnit == kTwoHoleUnit ? "PNCH;" : "";
+      if (punchUnit == kTwoPatternUnit && fixedPunch) return "PNCH;";
+      return NameOf(kTwoHoleCommands, punchUnit);
     case PunchSetting::ThreeHoles:
       return fixedPunch ? "PNCH;" : "PNCH1;";
     case PunchSetting::FourHoles:
@@ -192,9 +198,7 @@ std::string StapleCommands(CApiDriverCore& core) {
     return Command("STPC", {PageStateOf(core).sheetCount}) + "FOLD;";
   if (position == StaplePosition::Two) return TakesTwoStaples(OutputPaper(core)) ? "STPL3;" : "";
 
-  const bool corner =
-      position == StaplePosition::UpperLeft || position == StaplePosition::UpperRight;
-  if (!corner || IsOneOf(UnitCodeOf(core), kCornerStaplingUnits))
+  if (!IsUpperCorner(position) || IsOneOf(UnitCodeOf(core), kCornerStaplingUnits))
     return std::string(NameOf(kStapleCommands, position, "STPL;"));
   const auto end = StaplerEndFor(position, OutputPaper(core), IsLandscapePage(core));
   return end ? Command("STPL", {static_cast<int>(*end)}) : "";

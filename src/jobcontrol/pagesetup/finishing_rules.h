@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "jobcontrol/pagesetup/model_id.h"
 #include "voxmod/driver_core.h"
 
 namespace voxmod {
 
-// The output destinations that take a decision, named for what is sent for them. The others appear
+// The output destinations that are singled out, named for what is sent for them. The others appear
 // by their numbers, in the tables that translate them.
 namespace destination {
 
@@ -21,6 +22,7 @@ inline constexpr uint16_t kMainTray = 16;
 inline constexpr uint16_t kSubTray = 17;
 inline constexpr uint16_t kMailboxStacker = 18;
 inline constexpr uint16_t kMailboxUnit = 19;
+inline constexpr uint16_t kStacker = 21;
 inline constexpr uint16_t kLowerMailboxUnit = 23;
 inline constexpr uint16_t kMailboxFaceUp = 26;
 inline constexpr uint16_t kMailboxFaceDown = 27;
@@ -32,8 +34,13 @@ inline constexpr uint16_t kBookletFolder = 69;
 
 }  // namespace destination
 
-// The output units that are told a corner of the page, whatever the paper and its orientation.
-inline constexpr uint16_t kCornerStaplingUnits[] = {29, 33, 40, 41, 42, 43, 44};
+constexpr bool IsUpperCorner(StaplePosition position) {
+  return position == StaplePosition::UpperLeft || position == StaplePosition::UpperRight;
+}
+
+// The one model that staples the upper left corner of a landscape page with the opposed end of its
+// stapler, so that the page need not be reversed.
+inline constexpr ModelId kOpposedStaplingModel = {3, 56};
 
 // The papers that a finisher staples: those fed long edge first, and those fed short edge first.
 inline constexpr Paper kSmallSheets[] = {Paper::Letter, Paper::A4, Paper::B5};

@@ -12,6 +12,7 @@
 #include "common/records.h"
 #include "common/table.h"
 #include "jobcontrol/core/job_facts.h"
+#include "jobcontrol/pagesetup/finishing_rules.h"
 #include "jobcontrol/pagesetup/model_id.h"
 #include "jobcontrol/pdl_init.h"
 
@@ -112,9 +113,6 @@ constexpr Paper kLargeForms[] = {Paper::Tabloid, Paper::Ledger, Paper::A3, Paper
 // These models turn the sheet round on its way to these output destinations.
 constexpr ModelId kTurningModels[] = {{2, 25}, {1, 29}, {1, 28}};
 constexpr uint16_t kTurningDestinations[] = {62, 71, 72};
-
-// The one model that staples the upper left corner of a landscape page without reversing it.
-constexpr ModelId kUprightStaplingModel = {3, 56};
 
 // The current page and what the job says about it.
 class Page {
@@ -244,7 +242,7 @@ uint8_t ForStaples(const Page& page, const MdBase& model, PageOrientation staple
   switch (page.job.staple.position) {
     case StaplePosition::UpperLeft:
       if (page.hasFeedEdge) return ByFeedEdge(kUpperLeftFeed, page);
-      return WithoutFeedEdge(page, ModelIdOf(model) != kUprightStaplingModel);
+      return WithoutFeedEdge(page, ModelIdOf(model) != kOpposedStaplingModel);
     case StaplePosition::UpperRight:
       if (page.hasFeedEdge) return ByFeedEdge(kUpperRightFeed, page);
       return WithoutFeedEdge(page, page.job.feedEdge.orientation == PageOrientation::Landscape

@@ -120,9 +120,9 @@ void CPDLInit::SendPJL_ZCOLORPRODUCT(CApiDriverCore& core) {
 
 void CPDLInit::SendPJL_ZHUE(CApiDriverCore& core) {
   const ColorAdjustment& adjustment = JobOf(core).colorAdjustment;
-  if (adjustment.hueMode == 0) {
+  if (adjustment.HasSingleHue()) {
     if (adjustment.singleHue != 0) PjlWriter(core).SetNumber("ZHUE", adjustment.singleHue);
-  } else if (adjustment.hueMode <= std::size(adjustment.hues)) {
+  } else if (adjustment.HasSixHues()) {
     for (const auto& [place, variable] : kHueVariables)
       SendUnlessZero(core, variable, adjustment.hues[place]);
   }

@@ -55,9 +55,6 @@ constexpr CodeName<StaplePosition> kTwoStaples[] = {{StaplePosition::Two, "TWO"}
                                                     {StaplePosition::RightTwo, "ZRIGHTTWO"},
                                                     {StaplePosition::UpperTwo, "ZUPPERTWO"}};
 
-// It goes by the long model code, whether or not the model says that it has one.
-constexpr ModelId kOpposedStaplingModel = {3, 56};
-
 // The values of MdBase::unitType that fold every saddle-stapled job.
 constexpr uint16_t kFoldingUnitTypes[] = {3, 5};
 
@@ -109,16 +106,12 @@ std::string_view CornerStaple(CApiDriverCore& core, bool upperRight) {
   return code == kOneEndStapler ? kOne : kOpposed;
 }
 
-// Without a feed edge.
+// Without a feed edge. The long model code counts, whether or not the model says that it has one.
 std::string_view LayoutCornerStaple(const MdBase& model, bool portrait, bool upperRight) {
   if (upperRight) return portrait ? kOne : kOpposed;
   const bool alwaysOpposed =
       ModelId{model.modelClass, model.longModelCode} == kOpposedStaplingModel;
   return portrait || alwaysOpposed ? kOpposed : kOne;
-}
-
-bool IsCorner(StaplePosition position) {
-  return position == StaplePosition::UpperLeft || position == StaplePosition::UpperRight;
 }
 
 bool HasDestination(CApiDriverCore& core) {
@@ -187,7 +180,7 @@ void CPDLInit::SendPJL_STAPLEOPTION(CApiDriverCore& core) {
   if (staple.position == StaplePosition::Saddle || code == destination::kFolder ||
       code == destination::kBookletFolder)
     return;
-  SendStaple(core, IsCorner(staple.position)
+  SendStaple(core, IsUpperCorner(staple.position)
                        ? CornerStaple(core, staple.position == StaplePosition::UpperRight)
                        : NameOf(kTwoStaples, staple.position, kDefault));
 }
@@ -197,7 +190,7 @@ void CPDLInit::SendPJL_STAPLEOPTION2(CApiDriverCore& core) {
   if (!HasDestination(core) || !staple.IsOn()) return;
 
   const bool upperRight = staple.position == StaplePosition::UpperRight;
-  if (!IsCorner(staple.position)) {
+  if (!IsUpperCorner(staple.position)) {
     SendStaple(core, staple.position == StaplePosition::Two ? "TWO" : kDefault);
   } else if (IsFeedEdgeInForce(core)) {
     SendStaple(core, ByFeedEdge(kUpperLeftLayoutStaple, core, upperRight));
@@ -223,11 +216,12 @@ void CPDLInit::SendPJL_ZPUNCHOPTION2(CApiDriverCore& core) {
   if (!HasDestination(core) || !job.punch.IsOn()) return;
 
   const StaplePosition staple = job.staple.IsOn() ? job.staple.position : StaplePosition::UpperLeft;
-  const bool hasEdge = IsCorner(staple) || staple == StaplePosition::Two;
+  const bool hasEdge = IsUpperCorner(staple) || staple == StaplePosition::Two;
   if (hasEdge && IsFeedEdgeInForce(core)) {
     const bool upperRight = staple == StaplePosition::UpperRight;
-    PjlWriter(core).Set("ZPUNCHPOSITION",
-                        IsCorner(staple) ? ByFeedEdge(kPunchPositions, core, upperRight) : kSide);
+    PjlWriter(core).Set("ZPUNCHPOSITION", IsUpperCorner(staple)
+                                              ? ByFeedEdge(kPunchPositions, core, upperRight)
+                                              : kSide);
   }
   const std::string_view pattern = HolePattern(core);
   SendPunch(core, pattern.empty() && !hasEdge ? kDefault : pattern);

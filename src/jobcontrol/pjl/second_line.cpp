@@ -20,7 +20,8 @@ constexpr CodeName<Paper> kBookletSheets[] = {{Paper::A4, "A3"}, {Paper::B5, "B4
 constexpr CodeName<PunchSetting> kHoleCounts[] = {{PunchSetting::ThreeHoles, "3HOLES"},
                                                   {PunchSetting::FourHoles, "4HOLES"}};
 
-constexpr CodeName<uint16_t> kStandardBins[] = {{4, "OPTIONFACEDOWN"}, {21, "STACKER"}};
+constexpr CodeName<uint16_t> kStandardBins[] = {{destination::kStaplingStacker, "OPTIONFACEDOWN"},
+                                                {destination::kStacker, "STACKER"}};
 
 std::string_view SortMode(CApiDriverCore& core) {
   const MdBase& model = ModelOf(core);
