@@ -5,11 +5,9 @@
 // sequencers fix the order of a real job. The sections below follow the source files.
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,10 +61,6 @@ class CPDLInit {
 
   // Without a clip only the top and left edges of the page count.
   TextClip ClassifyTextClip(CApiDriverCore& core, const TextOutRecord& text) const;
-
-  // --- core/job_type.cpp ---
-
-  static void SendVortapineJobType(CApiDriverCore& core);
 
   // --- core/strings.cpp ---
 
@@ -258,6 +252,8 @@ class CPDLInit {
 
   // --- pagesetup/job_storage.cpp ---
 
+  // Tells the printer to spool a job that it must sort.
+  static void SendVortapineJobType(CApiDriverCore& core);
   static void SendVortapine_JOBS(CApiDriverCore& core);
   static void SendVortapineVirtualMailbox(CApiDriverCore& core);
 
@@ -404,6 +400,9 @@ class CPDLInit {
   static void SendPJL_HOLDPRIVATE(CApiDriverCore& core, std::string_view accessCode);
   static void SendPJL_HOLDZTEMPORARY(CApiDriverCore& core);
   static void SendPJL_HOLDZPERMANENT(CApiDriverCore& core);
+
+  // --- pjl/virtual_mailbox.cpp ---
+
   static void SendPJL_HOLDZVIRTUALMAILBOX(CApiDriverCore& core);
   static void SendPostScriptCollateDetails(CApiDriverCore& core);
 
@@ -486,10 +485,7 @@ class CPDLInit {
 
   // Steps of pjl/sequence.cpp.
   void SendJobOpening(CApiDriverCore& core);
-  static void SendResolutionLines(CApiDriverCore& core);
-  static void SendTonerSaveLines(CApiDriverCore& core);
   void SendStatusReceiver(CApiDriverCore& core);
-  static void SendJobDescription(CApiDriverCore& core);
   void SendJobIdentification(CApiDriverCore& core);
   void SendFinishingLines(CApiDriverCore& core, bool specialLayout);
   void SendAccessLines(CApiDriverCore& core);

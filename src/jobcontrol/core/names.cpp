@@ -21,10 +21,10 @@ constexpr LogonRecord kNetworkLogon = {R"(Network\Logon)", "username"};
 constexpr uint32_t kMaxLogonNameSize = 31;
 constexpr uint32_t kMaxDomainSize = 256;
 
-template <uint32_t kMaxSize>
+template <uint32_t Capacity>
 std::string ReadLogonText(CApiDriverCore& core, const LogonRecord& record) {
-  char text[kMaxSize] = {};
-  uint32_t size = kMaxSize;
+  char text[Capacity] = {};
+  uint32_t size = Capacity;
   if (!core.ReadRegistryValue(PredefinedKey::LocalMachine, record.key, record.value, text, &size)) {
     return {};
   }

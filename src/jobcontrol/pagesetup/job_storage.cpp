@@ -1,4 +1,4 @@
-// The JOBS command, by which a model without a finisher sorts or stores a job.
+// The commands by which a model without a finisher sorts or stores a job.
 
 #include "jobcontrol/pagesetup/job_storage.h"
 
@@ -28,15 +28,15 @@ constexpr int kNoBarcode = 2;
 // The parameter of JOBP that adds a virtual mailbox.
 constexpr int kAddMailbox = 80;
 
-constexpr size_t kMaxJobName = 30;
+constexpr size_t kMaxJobNameSize = 30;
 
 std::string StoredJobName(CApiDriverCore& core) {
   if (const JobName& name = JobOf(core).name; name.useCustom)
-    return std::string(CutText(CustomJobName(name), kMaxJobName));
+    return std::string(CutText(CustomJobName(name), kMaxJobNameSize));
   const std::u16string_view document = DocumentNameOf(core);
-  if (!SystemVersion().isNt) return CopyWideToNarrow(document.substr(0, kMaxJobName));
+  if (!SystemVersion().isNt) return CopyWideToNarrow(document.substr(0, kMaxJobNameSize));
   const std::string name = GetPlatform().ToNarrow(kAnsiCodePage, document).value_or("");
-  return name.size() <= kMaxJobName ? name : "";
+  return name.size() <= kMaxJobNameSize ? name : "";
 }
 
 void SendStorage(CApiDriverCore& core, int type) {
@@ -69,6 +69,12 @@ std::string StorageDate() {
          ZeroPadded(now.wMinute, 2);
 }
 
+void CPDLInit::SendVortapineJobType(CApiDriverCore& core) {
+  if (ModelOf(core).finisher == 0 && IsSortedInPrinter(core, IsCollationAskedAnywhere(core))) {
+    SendVortapine_JOBT(core);
+  }
+}
+
 void CPDLInit::SendVortapine_JOBS(CApiDriverCore& core) {
   const JobSettings& job = JobOf(core);
   if (SettingsOf(core).GetOutputSettings() == nullptr || ModelOf(core).HasFinisher() || job.hold.on)
@@ -79,9 +85,16 @@ void CPDLInit::SendVortapine_JOBS(CApiDriverCore& core) {
     return;
   }
   if (!DeviceOf(core).firstStorage || !job.storage.on) return;
-  if (job.storage.mode == HoldMode::Temporary) SendStorage(core, kTemporary);
-  if (job.storage.mode == HoldMode::Permanent) SendStorage(core, kPermanent);
-  if (job.storage.mode == HoldMode::VirtualMailbox) SendVortapineVirtualMailbox(core);
+  switch (job.storage.mode) {
+    case HoldMode::Temporary:
+      return SendStorage(core, kTemporary);
+    case HoldMode::Permanent:
+      return SendStorage(core, kPermanent);
+    case HoldMode::VirtualMailbox:
+      return SendVortapineVirtualMailbox(core);
+    default:
+      return;
+  }
 }
 
 void CPDLInit::SendVortapineVirtualMailbox(CApiDriverCore& core) {

@@ -30,6 +30,7 @@ constexpr CodeValue<Language, int> kTitlePoints[] = {
 };
 constexpr uint32_t kTranslatedStrings = 2200;
 constexpr uint32_t kFallbackStrings = 8920;
+constexpr uint32_t kMaxTextUnits = 260;
 
 constexpr int kOtherTitlePoints = 30;
 constexpr int kHeadingPoints = 30;
@@ -88,7 +89,8 @@ void CPDLInit::SendVortapineStartPage(CApiDriverCore& core) const {
   const auto text = [&](NoticeText which, uint32_t line = 0) {
     const uint32_t first = titlePoints ? kTranslatedStrings : kFallbackStrings;
     const uint32_t id = first + static_cast<uint32_t>(which) + line;
-    return Command("TEXT ", {Parameter::Quoted(CopyString(LoadCoreText<260>(settings, id)))});
+    return Command("TEXT ",
+                   {Parameter::Quoted(CopyString(LoadCoreText<kMaxTextUnits>(settings, id)))});
   };
 
   std::string page = "!R! RES; UNIT C;CSET  9U;";

@@ -107,8 +107,7 @@ void CPDLInit::SendPJL_USTATUSOFF(CApiDriverCore& core) const {
 }
 
 void CPDLInit::SendPJL_ZJOBFINISHNOTICE(CApiDriverCore& core) {
-  m_nModelClass = ModelOf(core).modelClass;
-  m_nModelCode = ModelOf(core).ModelCode();
+  UpdateModelInfo(&core);
   const DeviceSettings& device = DeviceOf(core);
   if (device.finishNotice == 0) return;
 

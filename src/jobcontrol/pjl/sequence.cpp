@@ -12,6 +12,31 @@
 namespace voxmod {
 namespace {
 
+void SendResolutionLines(CApiDriverCore& core) {
+  CPDLInit::SendPJL_RESOLUTION(core);
+  if (ModelOf(core).resolutionConversion != 0) CPDLInit::SendPJL_ZRESOLUTIONCONVERSION(core);
+  CPDLInit::SendPJL_BITSPERPIXEL(core);
+}
+
+void SendTonerSaveLines(CApiDriverCore& core) {
+  const MdBase& model = ModelOf(core);
+  if (model.tonerSaveLevels != 0) {
+    CPDLInit::SendPJL_ZECOPRNLEVEL(core);
+  } else if (model.tonerSavePercent) {
+    CPDLInit::SendPJL_ZECOPLEVEL(core);
+  } else {
+    CPDLInit::SendPJL_ECONOMODE(core);
+  }
+}
+
+void SendJobDescription(CApiDriverCore& core) {
+  const DeviceSettings& device = DeviceOf(core);
+  if (device.metadata) CPDLInit::SendPJL_INFOComment(core);
+  if (device.applicationComment) CPDLInit::SendPJL_APPComment(core);
+  CPDLInit::SendPJL_DOMAINNAME(core);
+  if (JobOf(core).carbonCopies.on != 0) CPDLInit::SendPJL_CARBONCOPYComment(core);
+}
+
 void SendColorLines(CApiDriverCore& core, bool (*isAdjusted)(CApiDriverCore&)) {
   if (!ModelOf(core).TakesColorInPjl()) return;
   CPDLInit::SendPJL_ZCOLORMODE(core);
@@ -114,31 +139,6 @@ void CPDLInit::SendStatusReceiver(CApiDriverCore& core) {
   SendPJL_ZSENDADDR(core);
   SendPJL_ZSENDPORT(core);
   SendPJL_ZLOCKKEY(core);
-}
-
-void CPDLInit::SendResolutionLines(CApiDriverCore& core) {
-  SendPJL_RESOLUTION(core);
-  if (ModelOf(core).resolutionConversion != 0) SendPJL_ZRESOLUTIONCONVERSION(core);
-  SendPJL_BITSPERPIXEL(core);
-}
-
-void CPDLInit::SendTonerSaveLines(CApiDriverCore& core) {
-  const MdBase& model = ModelOf(core);
-  if (model.tonerSaveLevels != 0) {
-    SendPJL_ZECOPRNLEVEL(core);
-  } else if (model.tonerSavePercent) {
-    SendPJL_ZECOPLEVEL(core);
-  } else {
-    SendPJL_ECONOMODE(core);
-  }
-}
-
-void CPDLInit::SendJobDescription(CApiDriverCore& core) {
-  const DeviceSettings& device = DeviceOf(core);
-  if (device.metadata) SendPJL_INFOComment(core);
-  if (device.applicationComment) SendPJL_APPComment(core);
-  SendPJL_DOMAINNAME(core);
-  if (JobOf(core).carbonCopies.on != 0) SendPJL_CARBONCOPYComment(core);
 }
 
 void CPDLInit::SendJobIdentification(CApiDriverCore& core) {

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "platform/platform.h"
+#include "platform/win32/gdi.h"
 #include "platform/win32/handles.h"
 #include "platform/win32/wide_text.h"
 
@@ -184,16 +185,15 @@ class Win32Platform final : public Platform {
   }
 
   InstalledFonts ListFonts() const override {
-    HDC screen = GetDC(nullptr);
+    const WindowDc screen(GetDC(nullptr), {nullptr});
     if (!screen) return {InstalledFonts::Status::NoScreen, {}};
     LOGFONTW anyFont{};
     anyFont.lfCharSet = DEFAULT_CHARSET;
     InstalledFonts list;
-    if (!EnumFontFamiliesExW(screen, &anyFont, CollectFont, reinterpret_cast<LPARAM>(&list.fonts),
-                             0)) {
+    if (!EnumFontFamiliesExW(screen.get(), &anyFont, CollectFont,
+                             reinterpret_cast<LPARAM>(&list.fonts), 0)) {
       list.status = InstalledFonts::Status::Failed;
     }
-    ReleaseDC(nullptr, screen);
     return list;
   }
 
