@@ -44,8 +44,9 @@ void DropUnavailableDuplex(CApiDriverCore& core) {
   const MdBase* model = SettingsOf(core).GetModelRecord();
   JobSettings* job = SettingsOf(core).GetJobSettings();
   if (model == nullptr || job == nullptr) return;
-  if (model->duplexUnit || (model->optionalDuplexUnit && DeviceOf(core).duplexUnitInstalled))
+  if (model->duplexUnit || (model->optionalDuplexUnit && DeviceOf(core).duplexUnitInstalled)) {
     return;
+  }
   job->duplex.automatic = false;
   job->duplex.enabled = false;
 }

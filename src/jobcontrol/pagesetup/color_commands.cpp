@@ -1,5 +1,4 @@
 // The colour settings of the older colour models, which take them in the command language.
-
 #include <algorithm>
 #include <span>
 #include <string>

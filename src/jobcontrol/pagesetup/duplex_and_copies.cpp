@@ -1,5 +1,4 @@
 // The binding and the number of copies that each page of the stream carries.
-
 #include "common/records.h"
 #include "common/table.h"
 #include "jobcontrol/core/job_facts.h"
@@ -35,8 +34,9 @@ DuplexMode SheetBinding(CApiDriverCore& core) {
   DropUnavailableDuplex(core);
   const MdBase& model = ModelOf(core);
   const JobSettings& job = JobOf(core);
-  if ((model.booklet || model.bookletWithoutCommand) && job.booklet.chosen)
+  if ((model.booklet || model.bookletWithoutCommand) && job.booklet.chosen) {
     return DuplexMode::ShortEdge;
+  }
   return IsDuplexAsked(core) && IsBinding(job.binding) ? BindingAsFed(core) : DuplexMode::Simplex;
 }
 
@@ -68,8 +68,9 @@ DuplexBinding CPDLInit::GetXLDuplexBinding(CApiDriverCore& core) {
 
 DuplexMode CPDLInit::GetPJLDuplexBinding(CApiDriverCore& core) {
   CApiDriverSettings& settings = SettingsOf(core);
-  if (settings.GetDeviceSettings() == nullptr || settings.GetModelRecord() == nullptr)
+  if (settings.GetDeviceSettings() == nullptr || settings.GetModelRecord() == nullptr) {
     return DuplexMode::Simplex;
+  }
   return SheetBinding(core);
 }
 

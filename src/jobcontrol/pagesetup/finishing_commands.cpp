@@ -2,7 +2,6 @@
 //
 // A model with a finisher of its own gets only its mailbox and sort commands from here; the rest of
 // its finishing travels in PJL.
-
 #include <string>
 
 #include "common/records.h"
@@ -151,8 +150,9 @@ void SendListedStack(CApiDriverCore& core) {
   const StackRow& stack = ListedStack(core);
   const bool stapled = stack.ability >= Ability::Staple && job.staple.IsOn();
   WriteCommands(core, std::string(stack.command) + MailboxCommand(stack));
-  if (stack.ability >= Ability::Offset && job.offsetStacking && !stapled)
+  if (stack.ability >= Ability::Offset && job.offsetStacking && !stapled) {
     WriteCommands(core, "JOG;");
+  }
   if (stack.ability >= Ability::Punch) CPDLInit::SendVortapinePunch(core);
   if (stapled) CPDLInit::SendVortapineStaple(core);
 }
@@ -194,12 +194,14 @@ std::string_view PunchCommand(PunchSetting setting, uint16_t punchUnit, bool fix
 
 std::string StapleCommands(CApiDriverCore& core) {
   const StaplePosition position = JobOf(core).staple.position;
-  if (position == StaplePosition::Saddle)
+  if (position == StaplePosition::Saddle) {
     return Command("STPC", {PageStateOf(core).sheetCount}) + "FOLD;";
+  }
   if (position == StaplePosition::Two) return TakesTwoStaples(OutputPaper(core)) ? "STPL3;" : "";
 
-  if (!IsUpperCorner(position) || IsOneOf(UnitCodeOf(core), kCornerStaplingUnits))
+  if (!IsUpperCorner(position) || IsOneOf(UnitCodeOf(core), kCornerStaplingUnits)) {
     return std::string(NameOf(kStapleCommands, position, "STPL;"));
+  }
   const auto end = StaplerEndFor(position, OutputPaper(core), IsLandscapePage(core));
   return end ? Command("STPL", {static_cast<int>(*end)}) : "";
 }

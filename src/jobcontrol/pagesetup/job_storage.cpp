@@ -1,5 +1,4 @@
 // The commands by which a model without a finisher sorts or stores a job.
-
 #include "jobcontrol/pagesetup/job_storage.h"
 
 #include <vector>
@@ -31,8 +30,9 @@ constexpr int kAddMailbox = 80;
 constexpr size_t kMaxJobNameSize = 30;
 
 std::string StoredJobName(CApiDriverCore& core) {
-  if (const JobName& name = JobOf(core).name; name.useCustom)
+  if (const JobName& name = JobOf(core).name; name.useCustom) {
     return std::string(CutText(CustomJobName(name), kMaxJobNameSize));
+  }
   const std::u16string_view document = DocumentNameOf(core);
   if (!SystemVersion().isNt) return CopyWideToNarrow(document.substr(0, kMaxJobNameSize));
   const std::string name = GetPlatform().ToNarrow(kAnsiCodePage, document).value_or("");
@@ -77,8 +77,10 @@ void CPDLInit::SendVortapineJobType(CApiDriverCore& core) {
 
 void CPDLInit::SendVortapine_JOBS(CApiDriverCore& core) {
   const JobSettings& job = JobOf(core);
-  if (SettingsOf(core).GetOutputSettings() == nullptr || ModelOf(core).HasFinisher() || job.hold.on)
+  if (SettingsOf(core).GetOutputSettings() == nullptr || ModelOf(core).HasFinisher() ||
+      job.hold.on) {
     return;
+  }
   if (IsSortedInPrinter(core, IsCollationAsked(core))) {
     WriteCommand(core, "JOBS",
                  {kSortOnly, DevModeOf(core).dmCopies, kNoBarcode, job.barcode.position});

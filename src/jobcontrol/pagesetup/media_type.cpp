@@ -1,5 +1,4 @@
 // The job's media type in each of the printer's vocabularies.
-
 #include "common/records.h"
 #include "common/table.h"
 #include "jobcontrol/core/pjl_writer.h"
@@ -86,8 +85,9 @@ void CPDLInit::SendVortapine_CMNTMediaType(CApiDriverCore& core) {
 }
 
 void CPDLInit::SendPJL_MEDIATYPE(CApiDriverCore& core) {
-  if (const MediaRow* media = JobMedia(core))
+  if (const MediaRow* media = JobMedia(core)) {
     PjlWriter(core).Set("MEDIATYPE", media->pjlName, LineEnd::Lf);
+  }
 }
 
 }  // namespace voxmod

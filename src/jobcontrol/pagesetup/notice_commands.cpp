@@ -1,6 +1,5 @@
 // The notice sheet of manual duplex as a page in the command language, for the printer to draw.
 // Lengths are centimetres from the upper left corner.
-
 #include <string>
 
 #include "common/records.h"
@@ -105,8 +104,9 @@ void CPDLInit::SendVortapineStartPage(CApiDriverCore& core) const {
   page += Arrows(variant);
 
   page += "SLS 0.8;MZP \t1, 20; SPD 0.02; BOX 18.5, 5;";
-  for (uint32_t line = 0; line < std::size(kInstructionPlaces); ++line)
+  for (uint32_t line = 0; line < std::size(kInstructionPlaces); ++line) {
     page.append(kInstructionPlaces[line]).append(text(NoticeText::FirstInstruction, line));
+  }
   WriteCommands(core, page + "PAGE; EXIT; ");
 }
 

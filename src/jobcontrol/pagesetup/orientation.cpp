@@ -4,7 +4,6 @@
 // landscape. The document only chooses between the portrait and the landscape pair. Whether the
 // page is reversed follows from the edge that the printer feeds first, from where staples and holes
 // must fall, and from the binding. The tables are not mirror images of each other.
-
 #include <algorithm>
 #include <bitset>
 #include <span>

@@ -1,5 +1,4 @@
 // The page's paper in each of the printer's vocabularies.
-
 #include "common/records.h"
 #include "common/table.h"
 #include "common/trace.h"
@@ -133,8 +132,9 @@ uint16_t CPDLInit::GetDmPaperSizeXL11(CApiDriverCore& core) {
 uint16_t CPDLInit::GetDmPaperSizeXL20(CApiDriverCore& core) {
   UpdateModelInfo(&core);
   const Paper paper = SheetPaper(core);
-  if (CanShrinkToA4(paper) && ModelOf(core).printsA3 && JobOf(core).forceA4)
+  if (CanShrinkToA4(paper) && ModelOf(core).printsA3 && JobOf(core).forceA4) {
     DebugPrint("CPDLInit::GetDmPaperSizeXL20 - FORCED A4!!!");
+  }
   return OwnMediaSize(core, paper, m_bJapaneseEnvelopes);
 }
 

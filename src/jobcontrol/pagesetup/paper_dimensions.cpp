@@ -1,5 +1,4 @@
 // The paper by its width and length, for the command language.
-
 #include "common/records.h"
 #include "jobcontrol/core/job_facts.h"
 #include "jobcontrol/pagesetup/command.h"

@@ -3,7 +3,6 @@
 // The printer numbers its sources from 0, the manual feed; 99 is the envelope feeder. The command
 // language takes these numbers as they are. PCL XL has 0 for the default source, 1 for automatic
 // selection, and the printer's numbers plus 100.
-
 #include <optional>
 
 #include "common/records.h"
@@ -80,10 +79,12 @@ constexpr PaperSource kDefaultForSpecialSheets[] = {PaperSource{260}, PaperSourc
 constexpr CodeValue<int32_t, int32_t> kCassetteNumbers[] = {{kEnvelopeFeeder, 4}, {kAnyTray, 1}};
 
 std::optional<uint8_t> TrayOf(const MdBase& model, PaperSource source) {
-  if (model.deviceClass == DeviceClass::MergedTrays && IsOneOf(source, kMergedSources))
+  if (model.deviceClass == DeviceClass::MergedTrays && IsOneOf(source, kMergedSources)) {
     return kMergedTray;
-  if (IsOneOf(source, kRenumberedSources) && IsOneOf(ModelIdOf(model), kRenumberingModels))
+  }
+  if (IsOneOf(source, kRenumberedSources) && IsOneOf(ModelIdOf(model), kRenumberingModels)) {
     return kRenumberedTray;
+  }
   if (const SourceRow* row = FindRow(kSources, source)) return row->tray;
   return std::nullopt;
 }
@@ -95,8 +96,9 @@ std::optional<uint32_t> CoreAnswer(CApiDriverCore& core, SourceQuery query, Pape
 }
 
 uint8_t MediaSourceOf(CApiDriverCore& core, PaperSource source, bool leftToDefault) {
-  if (const auto answer = CoreAnswer(core, SourceQuery::MediaSource, source))
+  if (const auto answer = CoreAnswer(core, SourceQuery::MediaSource, source)) {
     return static_cast<uint8_t>(*answer);
+  }
   if (source == PaperSource::Auto || source == PaperSource::FormSource) return kAutoSelect;
   const std::optional<uint8_t> tray = TrayOf(ModelOf(core), source);
   return tray && !leftToDefault ? kOwnSources + *tray : kDefaultSource;
@@ -154,8 +156,9 @@ void CPDLInit::SendVortapine_PSRCOnly(CApiDriverCore& core, bool insertSheet) {
 
 void CPDLInit::SendPJL_ZINTRAYSELECT(CApiDriverCore& core) {
   const SourceRow* row = FindRow(kSources, DocumentSource(core));
-  if (row != nullptr && !row->pjlName.empty())
+  if (row != nullptr && !row->pjlName.empty()) {
     PjlWriter(core).Set("ZINTRAYSELECT", row->pjlName, LineEnd::Lf);
+  }
 }
 
 }  // namespace voxmod

@@ -1,6 +1,5 @@
 // What stands between the PJL header and the first PCL XL operator: a block of the command language
 // and the stream's header line.
-
 #include "common/records.h"
 #include "common/table.h"
 #include "common/trace.h"
@@ -71,8 +70,9 @@ void CPDLInit::SendVortapineJobHeaderM(CApiDriverCore& core) {
   if (!IsVortapine(core)) return;
 
   OpenBlock block(core);
-  if (OutputOf(core).destination == destination::kStaplingStacker && JobOf(core).offsetStacking)
+  if (OutputOf(core).destination == destination::kStaplingStacker && JobOf(core).offsetStacking) {
     WriteCommands(core, "JOG;");
+  }
   if (TakesMediaTypeCommand(ModelOf(core))) SendVortapine_MTYP(core);
   block.Close();
   SendVortapine_CMNTPaper(core);

@@ -1,5 +1,4 @@
 // The commands of the command language that take at most one decision.
-
 #include "common/records.h"
 #include "common/table.h"
 #include "jobcontrol/pagesetup/command.h"
@@ -84,16 +83,18 @@ void CPDLInit::SendVortapine_RCLT(CApiDriverCore& core) {
 
 void CPDLInit::SendVortapine_STPC(CApiDriverCore& core) {
   if (!ModelOf(core).HasFinisher() || !JobOf(core).staple.IsOn()) return;
-  if (const uint16_t sheets = SheetsPerStapledSet(core); sheets != 0)
+  if (const uint16_t sheets = SheetsPerStapledSet(core); sheets != 0) {
     WriteCommand(core, "STPC", {sheets});
+  }
 }
 
 void CPDLInit::SendVortapine_BKLT(CApiDriverCore& core) {
   const BookletWord booklet = JobOf(core).booklet;
   const DeviceSettings& device = DeviceOf(core);
   const bool printsBothSides = device.duplexUnitInstalled || ModelOf(core).duplexUnit;
-  if (booklet.IsOn() && printsBothSides && device.HasSpooling())
+  if (booklet.IsOn() && printsBothSides && device.HasSpooling()) {
     WriteCommands(core, NameOf(kBookletCommands, booklet.edge));
+  }
 }
 
 void CPDLInit::SendVortapine_SIR(CApiDriverCore& core) {

@@ -1,5 +1,4 @@
 // The colour settings of the newer colour models, which take them in PJL.
-
 #include "jobcontrol/pjl/color.h"
 
 #include "common/records.h"
@@ -68,8 +67,9 @@ bool IsAdjustedByHost(CApiDriverCore& core) {
 void ApplyForcedMonochrome(CApiDriverCore& core) {
   JobSettings* job = SettingsOf(core).GetJobSettings();
   if (job == nullptr || job->keepsColorMode != 0 || !ModelOf(core).HasPjlColorClass()) return;
-  if (DeviceOf(core).forceMonochrome || job->forceMonochrome)
+  if (DeviceOf(core).forceMonochrome || job->forceMonochrome) {
     job->colorMode = JobColorMode::Monochrome;
+  }
 }
 
 bool IsColorAdjusted(CApiDriverCore& core) {
@@ -123,8 +123,9 @@ void CPDLInit::SendPJL_ZHUE(CApiDriverCore& core) {
   if (adjustment.HasSingleHue()) {
     if (adjustment.singleHue != 0) PjlWriter(core).SetNumber("ZHUE", adjustment.singleHue);
   } else if (adjustment.HasSixHues()) {
-    for (const auto& [place, variable] : kHueVariables)
+    for (const auto& [place, variable] : kHueVariables) {
       SendUnlessZero(core, variable, adjustment.hues[place]);
+    }
   }
 }
 

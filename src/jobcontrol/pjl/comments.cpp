@@ -2,7 +2,6 @@
 // row of fields that end with a semicolon:
 //
 //   @PJL COMMENT="INFO:NUP 2; DUPLEX ON; QTY 3; COLORMODE MONO; IPADDRESS <10.0.0.7>;"
-
 #include <algorithm>
 #include <span>
 #include <string>
@@ -71,8 +70,9 @@ void CPDLInit::SendPJL_INFOComment(CApiDriverCore& core) {
 void CPDLInit::SendPJL_ISPMComment(CApiDriverCore& core) {
   const JobSettings& job = JobOf(core);
   std::string text = "ISPM:UP " + std::to_string(job.pagesPerSheet) + ';' + CopiesField(core);
-  if (job.covers.on || job.printerCovers.on)
+  if (job.covers.on || job.printerCovers.on) {
     text += job.covers.backCover || job.printerCovers.backCover ? " CVR 2;" : " CVR 1;";
+  }
   if (job.inserts.on || job.printerInserts.on) text += InsertsField(job.inserts);
   if (job.interleave.on || job.printerSeparators.on) text += " TSIS 1;";
   PjlWriter(core).Comment(text);

@@ -3,7 +3,6 @@
 // Most finishers are told an end of their stapler, ONE or ONEOPPOSED, and not a corner of the page.
 // Which end meets the chosen corner depends on how the sheet lies: on its size and orientation or,
 // where the job chooses the edge that is fed first, on that choice.
-
 #include <algorithm>
 
 #include "common/records.h"
@@ -149,15 +148,17 @@ void SendPunch(CApiDriverCore& core, std::string_view option) {
 }  // namespace
 
 void CPDLInit::SendPJL_ZROTATEDCOLLATION(CApiDriverCore& core) {
-  if (JobOf(core).rotatedCollation && ModelOf(core).HasFinisher())
+  if (JobOf(core).rotatedCollation && ModelOf(core).HasFinisher()) {
     PjlWriter(core).Set("ZROTATEDCOLLATION", "ON");
+  }
 }
 
 void CPDLInit::SendPJL_FINISHFOLD(CApiDriverCore& core) {
   const MdBase& model = ModelOf(core);
   const JobSettings& job = JobOf(core);
-  if (!model.HasFinisher() || !job.staple.IsOn() || job.fold.twoFold || job.fold.threeScroll)
+  if (!model.HasFinisher() || !job.staple.IsOn() || job.fold.twoFold || job.fold.threeScroll) {
     return;
+  }
 
   const uint16_t code = OutputOf(core).destination;
   const bool foldsSaddle =
@@ -178,8 +179,9 @@ void CPDLInit::SendPJL_STAPLEOPTION(CApiDriverCore& core) {
   // The fold line asks for the staples of a folded job.
   const uint16_t code = OutputOf(core).destination;
   if (staple.position == StaplePosition::Saddle || code == destination::kFolder ||
-      code == destination::kBookletFolder)
+      code == destination::kBookletFolder) {
     return;
+  }
   SendStaple(core, IsUpperCorner(staple.position)
                        ? CornerStaple(core, staple.position == StaplePosition::UpperRight)
                        : NameOf(kTwoStaples, staple.position, kDefault));

@@ -2,7 +2,6 @@
 //
 // Nothing here may swallow a failure: a job whose hold lines are missing prints at once, for anyone
 // to pick up. An exception fails the whole job instead.
-
 #include "jobcontrol/pjl/hold.h"
 
 #include <algorithm>
@@ -72,8 +71,9 @@ void SendCopiesWithoutHold(CApiDriverCore& core) {
   const DeviceSettings& device = DeviceOf(core);
   if (device.family == Family::NoCopyLine) return;
   const bool collated = IsCollationAsked(core) && PrinterCollates(core);
-  if (collated || device.collateFromJob)
+  if (collated || device.collateFromJob) {
     PjlWriter(core).SetNumber(collated ? "QTY" : "COPIES", DevModeOf(core).dmCopies, LineEnd::CrLf);
+  }
 }
 
 }  // namespace

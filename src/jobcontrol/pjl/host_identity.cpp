@@ -3,7 +3,6 @@
 // An identification has 15 digits of base 94. The eight at the even places are the four bytes of
 // the address. The seven between them, read backwards, are the time: one for the year, two each for
 // 24 times the day of the year, for the minute of the day and for the second.
-
 #include <algorithm>
 #include <optional>
 #include <random>
@@ -81,8 +80,9 @@ std::string AddressCode(const std::optional<Ipv4Address>& address, const SystemT
   std::minstd_rand random(seed);
 
   std::string code;
-  for (const uint8_t byte : address.value_or(Ipv4Address{}))
+  for (const uint8_t byte : address.value_or(Ipv4Address{})) {
     code += CPDLInit::EncodeBase94(address ? byte : random() % kRandomRange, 2);
+  }
   return code;
 }
 
@@ -108,8 +108,9 @@ std::string CPDLInit::GetHostIpAddress(CApiDriverCore& core) {
 
 std::string CPDLInit::EncodeBase94(uint32_t value, size_t count) {
   std::string digits(count, kAlphabet.front());
-  for (; count > 0; value /= kAlphabet.size())
+  for (; count > 0; value /= kAlphabet.size()) {
     digits[--count] = kAlphabet[value % kAlphabet.size()];
+  }
   return digits;
 }
 

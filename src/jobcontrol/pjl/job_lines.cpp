@@ -1,5 +1,4 @@
 // The PJL lines that frame a job and name it on the printer's panel.
-
 #include <optional>
 #include <string>
 
@@ -47,8 +46,9 @@ void CPDLInit::SendPJL_ENTERLANGUAGE(CApiDriverCore& core) {
 
 void CPDLInit::SendPJL_TIMEOUT(CApiDriverCore& core) {
   const MdBase& model = ModelOf(core);
-  if (model.deviceClass != DeviceClass::NoErrorReport && !model.noTimeout)
+  if (model.deviceClass != DeviceClass::NoErrorReport && !model.noTimeout) {
     PjlWriter(core).SetNumber("TIMEOUT", kTimeoutSeconds);
+  }
 }
 
 void CPDLInit::SendPJL_JOBNAME(CApiDriverCore& core) {
@@ -75,8 +75,9 @@ void CPDLInit::SendPJL_RDYMSG(CApiDriverCore& core) {
 }
 
 void CPDLInit::SendPJL_EOJ(CApiDriverCore& core) {
-  if (SendJobLine(core, "EOJ NAME", EncodedJobName(core)) && ModelOf(core).HasReadyDisplay())
+  if (SendJobLine(core, "EOJ NAME", EncodedJobName(core)) && ModelOf(core).HasReadyDisplay()) {
     SendReadyDisplay(core, "");
+  }
 }
 
 }  // namespace voxmod

@@ -1,5 +1,4 @@
 // The PJL lines for two-sided printing, folded booklets and copies.
-
 #include "common/records.h"
 #include "jobcontrol/core/job_facts.h"
 #include "jobcontrol/core/pjl_writer.h"
@@ -11,8 +10,9 @@ namespace {
 // The sheets that are folded in two together; 0 when the job is not folded so.
 uint32_t TwoFoldCount(const JobSettings& job) {
   constexpr uint32_t kDefaultCount = 5;
-  if (job.booklet.chosen && job.booklet.folding == BookletWord::kFoldedByPrinter)
+  if (job.booklet.chosen && job.booklet.folding == BookletWord::kFoldedByPrinter) {
     return job.booklet.foldCount != 0 ? job.booklet.foldCount : kDefaultCount;
+  }
   return job.fold.twoFold ? job.fold.twoFoldCount : 0;
 }
 
@@ -32,8 +32,9 @@ void CPDLInit::SendPJL_DUPLEX(CApiDriverCore& core) {
   PjlWriter pjl(core);
   const DuplexMode binding = GetPJLDuplexBinding(core);
   pjl.SetOnOff("DUPLEX", binding != DuplexMode::Simplex);
-  if (binding != DuplexMode::Simplex)
+  if (binding != DuplexMode::Simplex) {
     pjl.Set("BINDING", binding == DuplexMode::LongEdge ? "LONGEDGE" : "SHORTEDGE");
+  }
 }
 
 void CPDLInit::SendPJL_ZBOOKLET(CApiDriverCore& core) {

@@ -3,7 +3,6 @@
 // Each text has up to three sources. In a user's context that user's stored value comes first, and
 // outside one the value stored for the printer; the text in the printer's settings stands in for
 // either. No text is ever traced.
-
 #include <span>
 #include <string>
 #include <vector>
@@ -72,8 +71,9 @@ std::vector<uint8_t> StoredLoginValue(const CPDLInit& init, CApiDriverCore& core
   if (IsInUserContext(core)) {
     std::vector<uint8_t> value = init.GetUserReg(core, name);
     if (!value.empty() || printer != PrinterLogin::AlsoInSandbox || !IsSandboxedBrowser() ||
-        init.IsUseUserLoginClient(core))
+        init.IsUseUserLoginClient(core)) {
       return value;
+    }
   }
   return printer != PrinterLogin::Never ? PrinterValue(core, name) : std::vector<uint8_t>();
 }

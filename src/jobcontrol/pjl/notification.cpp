@@ -1,6 +1,5 @@
 // The PJL lines for those who watch a job: the message on the printer's panel, the status reports
 // that the printer sends to a host (send mode), and the notice that it mails at the job's end.
-
 #include <algorithm>
 #include <charconv>
 #include <optional>
@@ -52,8 +51,9 @@ std::optional<std::string> DottedAddress(std::string_view digits) {
 
 std::string ReportedJobName(CApiDriverCore& core) {
   const JobName& name = JobOf(core).name;
-  if (const std::string_view fixed = FieldText(name.fixed); !fixed.empty())
+  if (const std::string_view fixed = FieldText(name.fixed); !fixed.empty()) {
     return std::string(fixed);
+  }
   if (name.useCustom) return SafeText(CustomJobName(name));
   const std::string document = WideToMultiByte(DocumentNameOf(core), kAnsiCodePage);
   return SafeText(CutText(document, kMaxReportedNameSize + 1));
@@ -64,8 +64,9 @@ std::string ReportedJobName(CApiDriverCore& core) {
 void CPDLInit::SendPJL_OPMSG(CApiDriverCore& core) {
   const std::string_view message =
       FieldText(JobOf(core).operatorMessage).substr(0, kMaxMessageSize);
-  if (!message.empty() && std::ranges::all_of(BytesOf(message), IsPanelCharacter))
+  if (!message.empty() && std::ranges::all_of(BytesOf(message), IsPanelCharacter)) {
     PjlWriter(core).QuotedCommand("OPMSG DISPLAY", message);
+  }
 }
 
 void CPDLInit::SendPJL_ZSENDADDR(CApiDriverCore& core) {
@@ -77,8 +78,9 @@ void CPDLInit::SendPJL_ZSENDADDR(CApiDriverCore& core) {
 
 void CPDLInit::SendPJL_ZSENDPORT(CApiDriverCore& core) const {
   const uint32_t port = JobOf(core).sendMode.port;
-  if (m_bSendMode)
+  if (m_bSendMode) {
     PjlWriter(core).SetNumber("ZSENDPORT", port != 0 ? port : kDefaultPort, LineEnd::CrLf);
+  }
 }
 
 void CPDLInit::SendPJL_ZLOCKKEY(CApiDriverCore& core) const {
@@ -86,8 +88,9 @@ void CPDLInit::SendPJL_ZLOCKKEY(CApiDriverCore& core) const {
 }
 
 void CPDLInit::SendPJL_SETJOBNAME(CApiDriverCore& core) const {
-  if (m_bSendMode)
+  if (m_bSendMode) {
     PjlWriter(core).SetQuoted("JOBNAME", CutText(ReportedJobName(core), kMaxReportedNameSize));
+  }
 }
 
 void CPDLInit::SendPJL_USTATUSON(CApiDriverCore& core) const {
@@ -122,15 +125,17 @@ void CPDLInit::SendPJL_ZJOBFINISHNOTICE(CApiDriverCore& core) {
   }
 
   // An address that is cut short could be someone else's.
-  if (address.size() > (isLong ? kMaxLongNoticeAddressSize : kMaxNoticeAddressSize))
+  if (address.size() > (isLong ? kMaxLongNoticeAddressSize : kMaxNoticeAddressSize)) {
     address.clear();
+  }
   PjlWriter(core).SetQuoted("ZJOBFINISHNOTICE", address);
 }
 
 void CPDLInit::SendPJL_ZJOBSUSPENDMODE(CApiDriverCore& core) {
   const DeviceSettings& device = DeviceOf(core);
-  if (device.finishNotice != 0 && device.jobSuspend != 0)
+  if (device.finishNotice != 0 && device.jobSuspend != 0) {
     PjlWriter(core).Set("ZJOBSUSPENDMODE", "ON");
+  }
 }
 
 }  // namespace voxmod

@@ -1,5 +1,4 @@
 // The PJL line that tells a finisher which tray receives the job.
-
 #include <algorithm>
 #include <string>
 
@@ -66,8 +65,9 @@ std::string ListedBin(uint16_t code) {
 }
 
 std::string MainTrayBin(const MdBase& model, const JobSettings& job) {
-  if (job.outputBin.separatorTray && model.separatorTray != 0 && !job.staple.available)
+  if (job.outputBin.separatorTray && model.separatorTray != 0 && !job.staple.available) {
     return NumberedTray(model.separatorTray, kFaceDown);
+  }
   return std::string(kOptionFaceDown);
 }
 
@@ -108,8 +108,9 @@ void CPDLInit::SendPJL_OUTBIN(CApiDriverCore& core) {
   const uint16_t code = OutputOf(core).destination;
   if (code == destination::kNone) return;
   UpdateModelInfo(&core);
-  if (!ModelOf(core).HasFinisher() || (code == destination::kBookletFolder && !m_bNewerModel))
+  if (!ModelOf(core).HasFinisher() || (code == destination::kBookletFolder && !m_bNewerModel)) {
     return;
+  }
   if (const std::string bin = OutputBin(core); !bin.empty()) PjlWriter(core).Set("OUTBIN", bin);
 }
 

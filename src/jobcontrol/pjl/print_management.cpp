@@ -2,7 +2,6 @@
 //
 // The system's client is a library in the driver's directory. Without it no line is written, though
 // only a few models ask it for anything. Neither the login ID nor the password is ever traced.
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,8 +50,10 @@ LoginClient OpenLoginClient(CApiDriverCore& core) {
   client.library =
       GetPlatform().OpenLibrary(std::u16string(CoreText(settings.GetDriverDirectory())) + name);
   if (!client.library) return {};
-  if (auto* getClass = client.library->Find<std::remove_pointer_t<LoginClientFactory>>("GetClass"))
+  if (auto* getClass =
+          client.library->Find<std::remove_pointer_t<LoginClientFactory>>("GetClass")) {
     client.object.reset(getClass(name.c_str()));
+  }
   if (device.clientLogin == 0) return {};
   return client;
 }
@@ -71,8 +72,9 @@ std::string ClientId(const CPDLInit& init, CApiDriverCore& core) {
 
 std::string ClientPassword(const CPDLInit& init, CApiDriverCore& core, CApiLoginClient& client) {
   const bool asksClient = IsOneOf(ModelIdOf(ModelOf(core)), kClientPasswordModels);
-  if (asksClient)
+  if (asksClient) {
     client.SetValue(LoginValue::PolicyPath, CPDLInit::CreatePolicyManagerKey(core).c_str());
+  }
 
   const std::vector<uint8_t> value = UserValue(init, core, "VqROSKPassword");
   if (!value.empty()) return StoredText(value);
@@ -128,8 +130,9 @@ std::u16string CPDLInit::CreatePolicyManagerKey(CApiDriverCore& core) {
   CApiDriverSettings& settings = SettingsOf(core);
   std::u16string key = PrinterKeyPath(settings, CoreText(settings.GetPrinterName()));
   if (!GetPlatform().OpenKey(RegistryHive::CurrentUser, key, KeyAccess::Create) &&
-      HasAlternatePrinterName(settings))
+      HasAlternatePrinterName(settings)) {
     key = PrinterKeyPath(settings, CoreText(settings.GetAlternatePrinterName()));
+  }
 
   char16_t path[kTextCapacity] = {};
   settings.CopyWideString((u"HKEY_CURRENT_USER\\" + key + u"\\PolicyManager").c_str(), path,
@@ -138,8 +141,9 @@ std::u16string CPDLInit::CreatePolicyManagerKey(CApiDriverCore& core) {
 }
 
 bool CPDLInit::IsVeltClientUsed(CApiDriverCore& core) const {
-  if (DeviceOf(core).clientLogin == 0 || GetJobAccountID(core, kVeltClientSwitch).empty())
+  if (DeviceOf(core).clientLogin == 0 || GetJobAccountID(core, kVeltClientSwitch).empty()) {
     return false;
+  }
   DiscardUserValue(core, kVeltClientSwitch);
   return true;
 }

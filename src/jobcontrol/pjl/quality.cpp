@@ -1,5 +1,4 @@
 // The PJL lines for resolution, bit depth and toner saving.
-
 #include "common/records.h"
 #include "common/table.h"
 #include "jobcontrol/core/pjl_writer.h"
@@ -74,8 +73,9 @@ int BitsPerPixel(CApiDriverCore& core) {
 // states.
 void CPDLInit::SendPJL_RESOLUTION(CApiDriverCore& core) {
   const int16_t resolution = DevModeOf(core).dmPrintQuality;
-  if (IsOneOf(resolution, kResolutions))
+  if (IsOneOf(resolution, kResolutions)) {
     PjlWriter(core).SetNumber("RESOLUTION", resolution, LineEnd::CrLf);
+  }
 }
 
 void CPDLInit::SendPJL_ZRESOLUTIONCONVERSION(CApiDriverCore& core) {
@@ -99,13 +99,15 @@ void CPDLInit::SendPJL_ECONOMODE(CApiDriverCore& core) {
 
 void CPDLInit::SendPJL_ZECOPRNLEVEL(CApiDriverCore& core) {
   SendPJL_ECONOMODE(core);
-  if (const uint32_t level = JobOf(core).tonerSaveLevel; level != 0)
+  if (const uint32_t level = JobOf(core).tonerSaveLevel; level != 0) {
     PjlWriter(core).SetNumber("ZECOPRNLEVEL", level);
+  }
 }
 
 void CPDLInit::SendPJL_ZECOPLEVEL(CApiDriverCore& core) {
-  if (const uint32_t level = JobOf(core).tonerSaveLevel; level != 0)
+  if (const uint32_t level = JobOf(core).tonerSaveLevel; level != 0) {
     PjlWriter(core).SetNumber("ZECOPLEVEL", ValueOf(kTonerPercentages, level).value_or(0));
+  }
 }
 
 }  // namespace voxmod

@@ -1,6 +1,5 @@
 // The PJL lines for sorting, finishing and output on the second printer line, whose own variables
 // begin with M. The header knows which of them a model takes.
-
 #include <algorithm>
 #include <string>
 
@@ -101,8 +100,9 @@ void CPDLInit::SendPJL_MHOLEPUNCH(CApiDriverCore& core) {
 }
 
 void CPDLInit::SendPJL_MOUTBIN(CApiDriverCore& core) {
-  if (const OutputSettings* output = SettingsOf(core).GetOutputSettings())
+  if (const OutputSettings* output = SettingsOf(core).GetOutputSettings()) {
     PjlWriter(core).Set("MOUTBIN", OutputBin(output->destination, JobOf(core)));
+  }
 }
 
 void CPDLInit::SendPJL_MTANDEM(CApiDriverCore& core) {
@@ -123,8 +123,9 @@ void CPDLInit::SendPJL_QTY(CApiDriverCore& core) {
 }
 
 void CPDLInit::SendPJL_OUTBINM(CApiDriverCore& core) {
-  if (const OutputSettings* output = SettingsOf(core).GetOutputSettings())
+  if (const OutputSettings* output = SettingsOf(core).GetOutputSettings()) {
     PjlWriter(core).Set("OUTBIN", NameOf(kStandardBins, output->destination, "UPPER"));
+  }
 }
 
 void CPDLInit::SendPJL_RET(CApiDriverCore& core) {
@@ -136,8 +137,9 @@ void CPDLInit::SendPJL_MJOBRESERVE(CApiDriverCore& core) {
 }
 
 void CPDLInit::SendPJL_JOBOFFSET(CApiDriverCore& core) {
-  if (JobOf(core).offsetStacking && ModelOf(core).HasFinisher())
+  if (JobOf(core).offsetStacking && ModelOf(core).HasFinisher()) {
     PjlWriter(core).Command("DEFAULT JOBOFFSET", "ON");
+  }
 }
 
 }  // namespace voxmod

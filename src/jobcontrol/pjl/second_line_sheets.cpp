@@ -1,6 +1,5 @@
 // The PJL lines for the covers, inserts and separators that a model of the second printer line adds
 // to a job on its own.
-
 #include <optional>
 #include <string>
 
@@ -94,8 +93,9 @@ void CPDLInit::SendPJL_MSHEET(CApiDriverCore& core) {
                             inserts.page9, inserts.page10};
   PjlWriter pjl(core);
   int sheet = 0;
-  for (const uint32_t page : pages)
+  for (const uint32_t page : pages) {
     pjl.SetNumber("MSHEET" + std::to_string(++sheet), page, LineEnd::CrLf);
+  }
 }
 
 void CPDLInit::SendPJL_MINPUT(CApiDriverCore& core) {

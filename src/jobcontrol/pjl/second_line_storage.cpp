@@ -1,6 +1,5 @@
 // The PJL lines by which a model of the second printer line keeps a job, and the names under which
 // it lists the job.
-
 #include <string>
 #include <vector>
 
@@ -28,8 +27,9 @@ constexpr CodeValue<HoldMode, const char16_t*> kAccessCodeValues[] = {
     {HoldMode::Store, u"JobJSId"}, {HoldMode::Private, u"JobId"}};
 
 std::string ListedJobName(CApiDriverCore& core) {
-  if (const JobName& name = JobOf(core).name; name.useCustom)
+  if (const JobName& name = JobOf(core).name; name.useCustom) {
     return std::string(CustomJobName(name));
+  }
   return WideToMultiByte(CutText(DocumentNameOf(core), kMaxNameSize), kAnsiCodePage);
 }
 

@@ -2,7 +2,6 @@
 //
 // The order matters beyond the printer's liking: a few writers change the job's record, and every
 // later test sees the change.
-
 #include "common/records.h"
 #include "common/trace.h"
 #include "jobcontrol/core/job_facts.h"

@@ -1,5 +1,4 @@
 // The PJL lines that each carry one setting of the job. The header knows which models take them.
-
 #include "common/records.h"
 #include "common/table.h"
 #include "jobcontrol/core/job_facts.h"
@@ -15,8 +14,9 @@ constexpr CodeName<uint16_t> kSwitchStates[] = {{0, "OFF"}, {1, "ON"}};
 
 // A setting without a name is left to the printer.
 void SendIfNamed(CApiDriverCore& core, std::string_view variable, std::string_view name) {
-  if (!name.empty() && SettingsOf(core).GetJobSettings() != nullptr)
+  if (!name.empty() && SettingsOf(core).GetJobSettings() != nullptr) {
     PjlWriter(core).Set(variable, name);
+  }
 }
 
 // These settings are never switched off.
@@ -40,14 +40,16 @@ void CPDLInit::SendPJL_ZMANUALDUPLEX(CApiDriverCore& core) {
 }
 
 void CPDLInit::SendPJL_ZJOBSPOOLPRINT(CApiDriverCore& core) {
-  if (DeviceOf(core).HasSpooling())
+  if (DeviceOf(core).HasSpooling()) {
     PjlWriter(core).SetOnOff("ZJOBSPOOLPRINT", JobOf(core).spoolPrint);
+  }
 }
 
 void CPDLInit::SendPJL_ZFEEDEDGE(CApiDriverCore& core) {
   const FeedEdge& feed = JobOf(core).feedEdge;
-  if (feed.chosen && !IsOrientedByFinishing(core))
+  if (feed.chosen && !IsOrientedByFinishing(core)) {
     PjlWriter(core).Set("ZFEEDEDGE", feed.FeedsShortEdge() ? "SHORTEDGE" : "LONGEDGE");
+  }
 }
 
 void CPDLInit::SendPJL_ZTRAPPING(CApiDriverCore& core) {
@@ -90,8 +92,9 @@ void CPDLInit::SendPJL_ZSUPERRESOLUTION(CApiDriverCore& core) {
 }
 
 void CPDLInit::SendPJL_ZQUIETMODE(CApiDriverCore& core) {
-  if (const JobSettings* job = SettingsOf(core).GetJobSettings())
+  if (const JobSettings* job = SettingsOf(core).GetJobSettings()) {
     PjlWriter(core).SetOnOff("ZQUIETMODE", job->quietMode != 0, LineEnd::CrLf);
+  }
 }
 
 }  // namespace voxmod

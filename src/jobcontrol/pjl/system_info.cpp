@@ -1,6 +1,5 @@
 // The PJL block that reports the host, the driver and the main job settings, as the core has
 // gathered them. Unlike all others, its lines end with a line feed alone.
-
 #include <cmath>
 #include <limits>
 #include <string>

@@ -3,7 +3,6 @@
 // The box is either chosen in the job's settings, or the user was prompted for it and its number
 // and password were handed over as stored values. For what the desktop prints, and for
 // spreadsheets, a chosen box is also kept in stored values, which go before the job's settings.
-
 #include <span>
 #include <string>
 #include <vector>
