@@ -11,7 +11,10 @@ namespace {
 thread_local AllocationWatch* activeWatch = nullptr;
 
 void* TryAllocate(size_t size) {
-  if (activeWatch && activeWatch->count++ >= activeWatch->allowed) return nullptr;
+  if (activeWatch && activeWatch->count++ >= activeWatch->allowed) {
+    if (activeWatch->failsOnce) activeWatch->allowed = SIZE_MAX;
+    return nullptr;
+  }
   return std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-no-malloc)
 }
 

@@ -17,6 +17,7 @@ struct AllocationWatch {
 
   size_t allowed;
   size_t count = 0;
+  bool failsOnce = false;  // Only the first of them throws, which shows one that is swallowed.
 };
 
 }  // namespace voxmod::test

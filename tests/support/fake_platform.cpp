@@ -284,6 +284,7 @@ std::unique_ptr<Library> FakePlatform::OpenSystemLibrary(std::u16string_view fil
 }
 
 std::unique_ptr<Library> FakePlatform::OpenLibrary(std::u16string_view fullPath) {
+  if (usesRealLibraries) return SystemPlatform().OpenLibrary(fullPath);
   return Load(libraries, fullPath);
 }
 

@@ -93,6 +93,7 @@ class FakePlatform final : public Platform {
   // Libraries: those of the system by file name, the others by full path.
   NameMap<FakeLibrary> systemLibraries;
   NameMap<FakeLibrary> libraries;
+  bool usesRealLibraries = false;  // Those by full path are then loaded by the real system.
 
   // The network.
   bool hasIpHelper = true;
