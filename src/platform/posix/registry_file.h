@@ -5,9 +5,11 @@
 //   Debug=dword:1
 //
 //   [HKEY_CURRENT_USER\SOFTWARE\Brivane Selo\Office Printer]
-//   JobPPId=text:1234
+//   VqJobAccountClient=text:4711
+//   VqPrivatePrintAccessCode=hex:02 00 04 06
+//
+//   [HKEY_CURRENT_USER\SOFTWARE\Brivane Selo]
 //   PrinterName=wide:Office Printer
-//   VqPrivatePrintAccessCode=hex:5a 01 c3 7e 90
 //
 // `dword` is a decimal number, `hex` a list of bytes. `text` stores the rest of the line as it
 // stands and `wide` stores it in UTF-16, each with a terminator. A line in any other form is
