@@ -17,6 +17,7 @@ using xl::Require;
 using xl::Shape;
 
 constexpr std::string_view kUel = "\x1B%-12345X";
+constexpr std::string_view kBlockStart = "!R!";
 constexpr std::string_view kBlockEnd = "EXIT;";
 constexpr std::string_view kWhiteSpace("\0\t\n\v\f\r ", 7);
 
@@ -89,13 +90,14 @@ class Reader {
     return line;
   }
 
-  // A block runs to the first "EXIT;" that is not inside a quoted text.
+  // A block runs to its own "EXIT;", past quoted texts and past a block inside it.
   std::string_view TakeCommandBlock() {
     size_t at = 0;
-    while (at < m_Rest.size() && !m_Rest.substr(at).starts_with(kBlockEnd)) {
+    for (int depth = 0; at < m_Rest.size(); ++at) {
+      if (m_Rest.substr(at).starts_with(kBlockStart)) ++depth;
+      if (m_Rest.substr(at).starts_with(kBlockEnd) && --depth == 0) break;
       if (m_Rest[at] == '"' || m_Rest[at] == '\'') at = m_Rest.find(m_Rest[at], at + 1);
       Require(at != std::string_view::npos, "a quoted text does not end");
-      ++at;
     }
     const std::string_view block = Take(at + kBlockEnd.size());
     Require(block.find(kUel) == std::string_view::npos, "a command block does not end");
@@ -107,7 +109,7 @@ class Reader {
       m_Stream.lines.emplace_back(Take(kUel.size()));
     } else if (m_Rest.starts_with("@PJL")) {
       m_Stream.lines.emplace_back(TakeLine());
-    } else if (m_Rest.starts_with("!R!")) {
+    } else if (m_Rest.starts_with(kBlockStart)) {
       m_Stream.lines.emplace_back(TakeCommandBlock());
     } else {
       Require(m_Rest.starts_with(") HP-PCL XL;"), "stray bytes outside a session");

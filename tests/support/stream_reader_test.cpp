@@ -36,12 +36,13 @@ Stream ReadPage(const std::string& operators) {
 }
 
 TEST(StreamReader, SeparatesTheLinesAndSessionsOfAJob) {
-  const std::string job = kUel + "@PJL JOB\r\n!R! CMNT \"EXIT;\"; EXIT;\n" + kHeader +
+  const std::string job = kUel + "@PJL JOB\r\n!R! CMNT \"EXIT;\"; !R!EXIT; EXIT;\n" + kHeader +
                           Hex(kOpenSession + "49 42") + kUel;
   const Stream stream = ReadJob(job + job);
   EXPECT_EQ(stream.Count("BeginSession"), 2U);
-  EXPECT_THAT(ReadJob(job).lines, ElementsAre(kUel, "@PJL JOB", "!R! CMNT \"EXIT;\"; EXIT;",
-                                              ") HP-PCL XL;2;1;Comment x", kUel));
+  EXPECT_THAT(ReadJob(job).lines,
+              ElementsAre(kUel, "@PJL JOB", "!R! CMNT \"EXIT;\"; !R!EXIT; EXIT;",
+                          ") HP-PCL XL;2;1;Comment x", kUel));
   EXPECT_THAT(stream.Since(job.size()).Names(),
               ElementsAre("BeginSession", "OpenDataSource", "CloseDataSource", "EndSession"));
 }
