@@ -13,7 +13,7 @@
 #include "support/hex.h"
 #include "support/test_job.h"
 #include "text/font_sub_list.h"
-#include "text/sample_font.h"
+#include "support/sample_font.h"
 
 namespace voxmod::test {
 

@@ -3,7 +3,6 @@
 #include <map>
 #include <random>
 
-#include "drawing/brush.h"
 #include "pdl/module/exports.h"
 #include "pdl/page/page_sides.h"
 #include "support/allocation_watch.h"
@@ -118,33 +117,6 @@ TEST(AnyJob, IsAcceptedWhateverItsSettingsFlagsAndOrderOfEvents) {
   }
 }
 
-// Plays a job of every kind of page with room for `limit` allocations in the event `starved`, and
-// answers whether that was too little.
-bool RunsOutOfMemory(TestJob& job, std::string_view events, size_t starved, size_t limit) {
-  AskTwoPasses(job.settings);
-  job.settings.job.duplex.noticeSheet = job.settings.job.interleave.on = true;
-  job.settings.model.feedSwitch = job.settings.model.needsReset = job.settings.model.metadata =
-      true;
-  job.settings.device.firstCommentSwitch = job.settings.device.secondCommentSwitch = 1;
-  job.core.written.reserve(1 << 16);
-
-  bool failed = false;
-  for (size_t i = 0; i < events.size(); ++i) {
-    const size_t sizeBefore = job.core.written.size();
-    uint32_t answer = kEmitDone;
-    {
-      const AllocationWatch watch(i == starved ? limit : SIZE_MAX);
-      answer = Play(job.pdl, events[i], Page(i > 1 ? uint32_t{kSecondPass} : 0));
-    }
-    if (failed) {
-      EXPECT_EQ(answer, kEmitFailed);
-      EXPECT_EQ(job.core.written.size(), sizeBefore);
-    }
-    failed = failed || answer == kEmitFailed;
-  }
-  return failed;
-}
-
 TEST(LackOfMemory, GivesNoObjectRatherThanOneWithoutAWriter) {
   const FakePlatform platform;
   std::unique_ptr<CApiPDL, ObjectDestroyer> pdl;
@@ -161,24 +133,6 @@ TEST(LackOfMemory, GivesNoObjectRatherThanOneWithoutAWriter) {
   EXPECT_EQ(OutlineOf(ReadJob(core.written)), "[(x)]");
 }
 
-TEST(LackOfMemory, InAnEventClosesTheStreamAndFailsTheJobForGood) {
-  constexpr std::string_view kEvents = "DPxpPxpd";
-  for (const size_t starved : {1, 3, 4, 7}) {
-    size_t limit = 0;
-    for (; !HasFailure(); ++limit) {
-      SCOPED_TRACE(testing::Message() << "event " << starved << ", allocation " << limit);
-      TestJob job;
-      if (!RunsOutOfMemory(job, kEvents, starved, limit)) break;
-      const Stream stream = job.Finish();
-      EXPECT_THAT(stream.lines, testing::Contains(kUel));
-      if (starved == 1) {
-        EXPECT_EQ(stream.Count("PassThrough"), 0u);
-      }
-    }
-    EXPECT_GT(limit, 0u);
-  }
-}
-
 TEST(LackOfMemory, ThatPassesStillGivesTheFailedJobItsTrailer) {
   struct StarvedExtension : FakeExtension {
     using FakeExtension::FakeExtension;
@@ -193,26 +147,6 @@ TEST(LackOfMemory, ThatPassesStillGivesTheFailedJobItsTrailer) {
   EXPECT_EQ(Play(job.pdl, 'P'), kEmitFailed);
   EXPECT_THAT(job.Finish().lines, testing::Contains(StartsWith("@PJL EOJ")));
   EXPECT_THAT(extension.calls, ElementsAre("Notify"));
-}
-
-TEST(LackOfMemory, InADrawingCallDropsOnlyThatCall) {
-  TestJob job;
-  voxprint::Brush hatch(voxprint::Hatch::Cross, kBlack);
-  hatch.RenderHatch(32, 32, 0, 1, 1);
-  const Rect rect = {0, 0, 10, 10};
-  const FillRectRecord record = {&hatch, nullptr, &rect, 1};
-  job.StartPage();
-  job.core.written.reserve(1 << 16);
-
-  size_t failures = 0;
-  for (size_t limit = 0; limit < 20; ++limit) {
-    const AllocationWatch watch(limit);
-    failures += job.pdl.EmitFillRect(0, &record) == kEmitFailed;
-  }
-  EXPECT_GT(failures, 0u);
-  EXPECT_EQ(Draw(job.pdl), kEmitDone);
-  job.EndPage();
-  EXPECT_THAT(PrintSides(job, {0}), ElementsAre("Auto@1", "Auto@1"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "text/sample_font.h"
+#include "support/sample_font.h"
 
 #include <algorithm>
 
