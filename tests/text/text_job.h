@@ -11,9 +11,9 @@
 #include "common/text.h"
 #include "drawing/brush.h"
 #include "support/hex.h"
+#include "support/sample_font.h"
 #include "support/test_job.h"
 #include "text/font_sub_list.h"
-#include "support/sample_font.h"
 
 namespace voxmod::test {
 
