@@ -5,16 +5,11 @@
 #include <utility>
 
 #include "common/records.h"
+#include "common/resolution.h"
 #include "common/trace.h"
 #include "writer/pcl_xl_printer.h"
 
 namespace voxmod {
-namespace {
-
-// At this resolution a long page has more dots than a 16-bit coordinate can count.
-constexpr int16_t kWideCursorResolution = 1200;
-
-}  // namespace
 
 CPdlPclXL::CPdlPclXL() : m_pPrinter(std::make_unique<CPclXLPrinter>()) {}
 
@@ -68,8 +63,9 @@ void CPdlPclXL::SendCursor(Point position) {
   }
 }
 
+// At the fine resolution a long page has more dots than a signed 16-bit coordinate can count.
 int32_t CPdlPclXL::PageLimit() const {
-  return DevModeOf(*m_pDriverCore).dmPrintQuality == kWideCursorResolution ? UINT16_MAX : INT16_MAX;
+  return DevModeOf(*m_pDriverCore).dmPrintQuality == kFineResolution ? UINT16_MAX : INT16_MAX;
 }
 
 void CPdlPclXL::PaintPendingStroke() {

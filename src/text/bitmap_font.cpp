@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "common/records.h"
+#include "common/saturate.h"
 #include "text/soft_font.h"
-#include "text/text_attributes.h"
 #include "writer/pcl_xl_printer.h"
 
 namespace voxmod {
@@ -20,7 +20,7 @@ constexpr float kMaxFactor = 16;
 }  // namespace
 
 Point BitmapGlyph::ScaledOrigin() const {
-  return {ToCoordinate(origin.x * factor), ToCoordinate(origin.y * factor)};
+  return {Saturate<int32_t>(origin.x * factor), Saturate<int32_t>(origin.y * factor)};
 }
 
 bool BitmapGlyph::FitsCharacter() const {

@@ -4,6 +4,7 @@
 
 #include "common/records.h"
 #include "common/trace.h"
+#include "pdl/draw/raster_ops.h"
 #include "pdl/image/bands.h"
 #include "pdl/pdl_pcl_xl.h"
 #include "text/bitmap_font.h"
@@ -15,9 +16,6 @@
 namespace voxmod {
 namespace {
 
-// The brush where the image has a set bit, and the page elsewhere.
-constexpr uint8_t kBrushThroughImage = 0xE2;
-constexpr size_t kImageRowAlignment = 4;
 // A glyph with a longer side is larger than any page.
 constexpr uint32_t kMaxImageSide = INT16_MAX;
 
@@ -94,7 +92,7 @@ void CPdlPclXL::SendBitmapGlyphImages(const GlyphBitmaps& bitmaps, const TextOut
   SendBrush(record.foreBrush);
   SendTextRctBoundClip(record, ClipRegion::Interior,
                        GetOverhang(StyleOf(record, DevModeOf(*m_pDriverCore), false)));
-  m_pPrinter->SetROP(kBrushThroughImage);
+  m_pPrinter->SetROP(kRopPaintThroughWhite);
   m_pPrinter->SetColorSpace(ColorSpace::Gray);
 
   const std::span<const uint16_t> codes = CodesOf(record);

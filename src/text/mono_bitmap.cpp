@@ -2,25 +2,13 @@
 
 #include <algorithm>
 
+#include "common/saturate.h"
+
 namespace voxmod {
 namespace {
 
-constexpr uint8_t BitOf(size_t x) {
-  constexpr uint8_t kLeftmost = 0x80;
-  return kLeftmost >> x % 8;
-}
-
-bool IsSet(std::span<const uint8_t> row, size_t x) {
-  return (row[x / 8] & BitOf(x)) != 0;
-}
-
-void Set(std::span<uint8_t> row, size_t x) {
-  row[x / 8] |= BitOf(x);
-}
-
-uint32_t Multiply(uint32_t length, double factor) {
-  const double product = length * factor;
-  return product >= 1 ? static_cast<uint32_t>(std::min<double>(product, UINT32_MAX)) : 0;
+void SetPixelBit(std::span<uint8_t> row, size_t x) {
+  row[x / 8] |= BitOfPixel(x);
 }
 
 void ScaleRow(std::span<const uint8_t> from, uint32_t fromWidth, std::span<uint8_t> to,
@@ -31,14 +19,14 @@ void ScaleRow(std::span<const uint8_t> from, uint32_t fromWidth, std::span<uint8
     return;
   }
   for (size_t x = 0; x < toWidth; ++x) {
-    if (IsSet(from, x * fromWidth / toWidth)) Set(to, x);
+    if (IsPixelSet(from, x * fromWidth / toWidth)) SetPixelBit(to, x);
   }
 }
 
 }  // namespace
 
 BitmapSize MultiplySize(BitmapSize size, double factor) {
-  return {Multiply(size.width, factor), Multiply(size.height, factor)};
+  return {Saturate<uint32_t>(size.width * factor), Saturate<uint32_t>(size.height * factor)};
 }
 
 BitmapSize ScaleBitmapSize(BitmapSize size, double factor) {
@@ -70,9 +58,9 @@ std::vector<uint8_t> RotateMonoBitmap(const MonoBitmap& source, QuarterTurn turn
   std::vector<uint8_t> turned(stride * width);
   for (size_t y = 0; y < height; ++y) {
     for (size_t x = 0; x < width; ++x) {
-      if (!IsSet(source.Row(y), x)) continue;
+      if (!IsPixelSet(source.Row(y), x)) continue;
       const size_t row = clockwise ? x : width - 1 - x;
-      Set(std::span(turned).subspan(row * stride), clockwise ? height - 1 - y : y);
+      SetPixelBit(std::span(turned).subspan(row * stride), clockwise ? height - 1 - y : y);
     }
   }
   return turned;

@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "pdl/image/bitmap.h"
+
 namespace voxmod {
 
 struct BitmapSize {
@@ -19,8 +21,7 @@ struct BitmapSize {
 
 // `alignment` is the number of bytes that a row is a multiple of.
 constexpr size_t GetMonoRowStride(uint32_t width, size_t alignment) {
-  const size_t bytes = (size_t{width} + 7) / 8;
-  return (bytes + alignment - 1) / alignment * alignment;
+  return AlignedRowSize(width, alignment);
 }
 
 constexpr size_t GetMonoBitmapSize(BitmapSize size, size_t alignment) {

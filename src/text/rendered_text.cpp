@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/records.h"
+#include "pdl/draw/raster_ops.h"
 #include "pdl/pdl_pcl_xl.h"
 #include "text/bitmap_font.h"
 #include "text/soft_font.h"
@@ -12,9 +13,6 @@
 namespace voxmod {
 namespace {
 
-// The brush where the image is black, and the page elsewhere.
-constexpr uint8_t kBrushThroughInk = 0xB8;
-constexpr size_t kImageRowAlignment = 4;
 constexpr size_t kMaxRenderedSize = size_t{64} << 20;
 
 // The glyph views `buffer`. It is a blank when the font cannot draw the codes into that.
@@ -77,7 +75,7 @@ void CPdlPclXL::SendRenderedImages(const TextOutRecord& record, size_t codesPerI
   std::vector<uint8_t> buffer(
       std::min(EstimateGlyphSize(DescOf(record)) * codesPerImage, kMaxRenderedSize));
   SendBrush(record.foreBrush);
-  const TextMixScope mix(*m_pPrinter, record.foreMix, kBrushThroughInk);
+  const TextMixScope mix(*m_pPrinter, record.foreMix, kRopPaintThroughBlack);
 
   const std::span<const uint16_t> codes = CodesOf(record);
   for (size_t first = 0; first < codes.size(); first += codesPerImage) {

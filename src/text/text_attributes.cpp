@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/resolution.h"
+#include "common/saturate.h"
 #include "text/text_run.h"
 
 namespace voxmod {
 namespace {
 
-constexpr int16_t kDefaultResolution = 600;
 constexpr float kPointsPerInch = 72;
 constexpr float kSimulatedBold = 0.01F;
 constexpr float kSimulatedItalic = 0.3162F;
@@ -74,23 +75,17 @@ float ToScale(double pixelsPerUnit, const FontDesc& font, int16_t resolution) {
 }
 
 uint16_t ToPixels(float points, int16_t resolution, float pointsPerInch) {
-  const int32_t pixels = ToCoordinate(points * static_cast<float>(resolution) / pointsPerInch);
-  return static_cast<uint16_t>(std::clamp<int32_t>(pixels, 0, UINT16_MAX));
+  return Saturate<uint16_t>(points * static_cast<float>(resolution) / pointsPerInch);
 }
 
 }  // namespace
 
-int32_t ToCoordinate(double value) {
-  if (std::isnan(value)) return 0;
-  return static_cast<int32_t>(std::clamp<double>(value, INT32_MIN, INT32_MAX));
-}
-
 Point Moved(Point point, double dx, double dy) {
-  return {ToCoordinate(point.x + dx), ToCoordinate(point.y + dy)};
+  return {Saturate<int32_t>(point.x + dx), Saturate<int32_t>(point.y + dy)};
 }
 
 int16_t TextResolution(const DevMode& devMode) {
-  return devMode.dmYResolution > 0 ? devMode.dmYResolution : kDefaultResolution;
+  return ResolutionOrUsual(devMode.dmYResolution);
 }
 
 TextStyle StyleOf(const TextOutRecord& record, const DevMode& devMode, bool vertical) {

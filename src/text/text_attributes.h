@@ -41,8 +41,7 @@ Point GetTextStartPoint(const TextStyle& style, Point origin);
 // How far the characters may lean out of the run's box, to either side.
 uint16_t GetOverhang(const TextStyle& style);
 
-// The nearest coordinate towards zero; 0 for what is not a number.
-int32_t ToCoordinate(double value);
+// Truncates, and stops at the ends of the 32-bit range.
 Point Moved(Point point, double dx, double dy);
 
 }  // namespace voxmod

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "common/records.h"
+#include "common/resolution.h"
 #include "common/table.h"
 #include "jobcontrol/core/module_settings.h"
 #include "platform/platform.h"
@@ -26,7 +27,6 @@ struct LargeHeights {
 constexpr LargeHeights kLargeHeights{72, 40};
 constexpr LargeHeights kFineLargeHeights{40, 32};
 constexpr float kLargeDistortedHeight = 36;
-constexpr int16_t kFineResolution = 1200;
 
 constexpr Charset kFarEasternCharsets[] = {Charset::ShiftJis, Charset::Hangul, Charset::Gb2312,
                                            Charset::Big5};

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 
+#include "common/saturate.h"
 #include "common/text.h"
 #include "common/trace.h"
 #include "writer/pcl_xl_printer.h"
@@ -23,8 +24,8 @@ uint32_t HashNames(std::u16string_view face, std::u16string_view style) {
 }
 
 uint32_t HashHeight(float points) {
-  const double scaled = points * 600.0;
-  return scaled > 0 ? static_cast<uint32_t>(std::min<double>(scaled, UINT32_MAX)) : 0;
+  constexpr double kStepsPerPoint = 600;
+  return Saturate<uint32_t>(points * kStepsPerPoint);
 }
 
 uint32_t HashSimulations(FontFlags flags) {
@@ -109,9 +110,10 @@ void CPclXLPrinter::DeleteFont(const DownloadFont& record) {
 
 uint32_t CPclXLPrinter::HashPattern(const RastPattern& pattern) const {
   const RasterFormat& format = pattern.format;
-  uint32_t hash = format.source.width ^ static_cast<uint32_t>(format.depth) << 8 ^ uint32_t {
-    format.source.height
-  } << 16 ^ static_cast<uint32_t>(format.mapping) << 24;
+  uint32_t hash = format.source.width;
+  hash ^= static_cast<uint32_t>(format.depth) << 8;
+  hash ^= static_cast<uint32_t>(format.source.height) << 16;
+  hash ^= static_cast<uint32_t>(format.mapping) << 24;
   for (const PatternBlock& block : pattern.blocks) {
     uint32_t shift = 0;
     for (const uint32_t byte : block.data) {

@@ -35,8 +35,10 @@ struct CornerHit {
 };
 
 Outcode ClipOutcode(Point p) {
-  return {.left = p.x<g_LineClipRect.left, .right = p.x> g_LineClipRect.right,
-          .above = p.y<g_LineClipRect.top, .below = p.y> g_LineClipRect.bottom};
+  return {.left = (p.x < g_LineClipRect.left),
+          .right = (p.x > g_LineClipRect.right),
+          .above = (p.y < g_LineClipRect.top),
+          .below = (p.y > g_LineClipRect.bottom)};
 }
 
 // The y at which the segment meets the vertical line at `x`, if it does. The product is taken in

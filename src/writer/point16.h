@@ -1,10 +1,10 @@
 // Coordinates as the stream carries them: 16 bits, where the driver core's have 32.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 
+#include "common/saturate.h"
 #include "voxmod/windows_types.h"
 
 namespace voxmod {
@@ -28,7 +28,7 @@ constexpr bool FitsIn16Bits(Point point) {
 }
 
 constexpr int16_t ClampTo16Bits(int32_t value) {
-  return static_cast<int16_t>(std::clamp<int32_t>(value, INT16_MIN, INT16_MAX));
+  return Saturate<int16_t>(value);
 }
 
 constexpr Point16 ClampTo16Bits(Point point) {

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "common/trace.h"
+#include "pdl/draw/geometry.h"
 #include "pdl/draw/objects.h"
+#include "pdl/image/stretch.h"
 #include "pdl/pdl_pcl_xl.h"
 #include "writer/pcl_xl_printer.h"
 
@@ -28,11 +30,6 @@ std::optional<std::span<const Rect>> RectsToSend(CApiClip& clip, const CPclXLPri
   }
   const auto* rects = reinterpret_cast<const uint8_t*>(region) + region->dwSize;
   return std::span(reinterpret_cast<const Rect*>(rects), region->nCount);
-}
-
-bool Encloses(const Rect& rect, const Area& area) {
-  return rect.left <= area.x && int64_t{area.x} + area.width <= rect.right && rect.top <= area.y &&
-         int64_t{area.y} + area.height <= rect.bottom;
 }
 
 }  // namespace
@@ -100,7 +97,7 @@ void CPdlPclXL::SendClipRectRegionCheckInner(CApiClip& clip, ClipRegion region,
   if (clip.IsRectangle()) {
     const Rect* rect = clip.GetRectangle();
     if (rect == nullptr) return;
-    if (region == ClipRegion::Interior && Encloses(*rect, destination)) {
+    if (region == ClipRegion::Interior && Contains(*rect, BoundsOf(destination))) {
       m_pPrinter->SetClipToPage();
     } else {
       m_pPrinter->SetClipRectangle(region, *rect);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "common/saturate.h"
 #include "pdl/draw/objects.h"
 
 namespace voxmod {
@@ -14,7 +15,7 @@ constexpr double kRadiansPerDegree = 0.017453;
 
 // Halves go away from zero.
 int32_t Round(double value) {
-  return static_cast<int32_t>(std::clamp<double>(std::round(value), INT32_MIN, INT32_MAX));
+  return Saturate<int32_t>(std::round(value));
 }
 
 // One axis of an ellipse's box, squashed so that the ellipse becomes a circle.

@@ -1,6 +1,7 @@
-// Computations on the points and paths of drawing calls.
+// Computations on the points, rectangles and paths of drawing calls.
 #pragma once
 
+#include <algorithm>
 #include <span>
 
 #include "voxmod/drawing.h"
@@ -10,6 +11,20 @@ namespace voxmod {
 
 constexpr Point ClampPoint16(Point point) {
   return Widen(ClampTo16Bits(point));
+}
+
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+
+constexpr bool IsEmpty(const Rect& rect) {
+  return rect.left >= rect.right || rect.top >= rect.bottom;
+}
+
+constexpr bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+         outer.bottom >= inner.bottom;
 }
 
 // The box with these two corners, as far as the stream can carry it.

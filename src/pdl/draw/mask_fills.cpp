@@ -1,11 +1,12 @@
 // Paths that are too much for a monochrome printer. The core renders such a path into a 1-bit mask,
 // and each run of pixels in it is sent as a rectangle one pixel high.
-#include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "common/trace.h"
+#include "pdl/draw/geometry.h"
 #include "pdl/draw/objects.h"
+#include "pdl/image/bitmap.h"
 #include "pdl/pdl_pcl_xl.h"
 #include "writer/pcl_xl_printer.h"
 
@@ -13,20 +14,10 @@ namespace voxmod {
 namespace {
 
 constexpr int32_t kPixelsPerByte = 8;
-constexpr uint8_t kFirstPixel = 0x80;
 constexpr uint8_t kBlankPixels = 0xFF;
 
 // All that SendRectPaint can reach.
 constexpr Rect kPaintableArea{0, 0, INT16_MAX, INT16_MAX};
-
-constexpr Rect Intersection(const Rect& a, const Rect& b) {
-  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-          std::min(a.bottom, b.bottom)};
-}
-
-constexpr bool IsEmpty(const Rect& rect) {
-  return rect.left >= rect.right || rect.top >= rect.bottom;
-}
 
 // Whether the surface has one bit for each pixel of `area`.
 bool Covers(CApiSurface& mask, const Rect& area) {
@@ -43,13 +34,9 @@ class Mask {
   Mask(CApiRenderHelper* helper, const Record& record)
       : m_pHelper(helper), m_Area(Intersection(record.bounds, kPaintableArea)) {
     if (helper != nullptr && !IsEmpty(m_Area)) {
-      m_pSurface = helper->CreateSurface(record.surface, Width(), Height());
+      m_pSurface =
+          HelperSurface(helper->CreateSurface(record.surface, Width(), Height()), {helper});
     }
-  }
-  Mask(const Mask&) = delete;
-  Mask& operator=(const Mask&) = delete;
-  ~Mask() {
-    if (m_pSurface != nullptr) m_pHelper->ReleaseSurface(m_pSurface);
   }
 
   bool IsUsable() const { return m_pSurface != nullptr && Covers(*m_pSurface, m_Area); }
@@ -62,10 +49,10 @@ class Mask {
   bool Render(Record record, CApiBrush* brush, bool (CApiRenderHelper::*render)(const Record*)) {
     PathRecord* first = RewindToFirstRecord(record.path);
     if (first == nullptr) return false;
-    record.surface = m_pSurface;
+    record.surface = m_pSurface.get();
     record.clip = nullptr;
     m_pHelper->OffsetPath(first, -m_Area.left, -m_Area.top);
-    m_pHelper->FillSurface(m_pSurface, kBlankPixels, Width(), Height());
+    m_pHelper->FillSurface(m_pSurface.get(), kBlankPixels, Width(), Height());
 
     LogBrush* logBrush = LogBrushOf(brush);
     LogBrush saved{};
@@ -85,7 +72,7 @@ class Mask {
 
   CApiRenderHelper* m_pHelper;
   Rect m_Area;
-  CApiSurface* m_pSurface = nullptr;
+  HelperSurface m_pSurface;
 };
 
 }  // namespace
@@ -156,8 +143,7 @@ void CPdlPclXL::SendImageScanLine(CApiSurface& mask, const Rect& area, CApiClip*
 void CPdlPclXL::SendRectOnePack(Point start, int32_t count, std::span<const uint8_t> row,
                                 MaskInk ink) {
   const auto isInk = [&](int32_t pixel) {
-    const bool isSet = (row[pixel / kPixelsPerByte] & (kFirstPixel >> pixel % kPixelsPerByte)) != 0;
-    return isSet == (ink == MaskInk::SetBits);
+    return IsPixelSet(row, pixel) == (ink == MaskInk::SetBits);
   };
   for (int32_t pixel = 0; pixel < count; ++pixel) {
     if (!isInk(pixel)) continue;

@@ -2,13 +2,24 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
 #include "voxmod/drawing.h"
+#include "voxmod/render_helper.h"
 #include "writer/protocol.h"
 
 namespace voxmod {
+
+struct SurfaceReleaser {
+  void operator()(CApiSurface* surface) const { helper->ReleaseSurface(surface); }
+
+  CApiRenderHelper* helper = nullptr;
+};
+
+// A surface that the render helper has lent.
+using HelperSurface = std::unique_ptr<CApiSurface, SurfaceReleaser>;
 
 template <typename Element>
 std::span<const Element> ListOf(const Element* first, uint32_t count) {

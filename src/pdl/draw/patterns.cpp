@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "common/records.h"
+#include "common/resolution.h"
+#include "common/saturate.h"
 #include "common/trace.h"
 #include "jobcontrol/core/job_facts.h"
 #include "pdl/draw/geometry.h"
@@ -14,8 +16,6 @@
 
 namespace voxmod {
 namespace {
-
-constexpr int32_t kPatternResolution = 600;
 
 int32_t HatchSize(uint32_t patternScale) {
   constexpr uint32_t kFinestHatch = 8;
@@ -27,7 +27,7 @@ bool FitsInStream(const Bitmap& bitmap) {
 }
 
 uint16_t Enlarged(int32_t length, int64_t scale) {
-  return static_cast<uint16_t>(std::clamp<int64_t>(length * scale, 1, UINT16_MAX));
+  return std::max<uint16_t>(Saturate<uint16_t>(length * scale), 1);
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void CPdlPclXL::SendPatternOBJ(PaintSource source, uint16_t patternId, Point ori
                                bool scaled) {
   const int64_t dotsPerInch = DevModeOf(*m_pDriverCore).dmPrintQuality;
   const int64_t scale =
-      scaled ? std::max<int64_t>(dotsPerInch * GetPatternScale() / kPatternResolution, 1) : 1;
+      scaled ? std::max<int64_t>(dotsPerInch * GetPatternScale() / kUsualResolution, 1) : 1;
   const Size16 tile{Enlarged(size.width, scale), Enlarged(size.height, scale)};
   if (source == PaintSource::Pen) {
     m_pPrinter->SetPatternPen(patternId, origin, tile);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "common/saturate.h"
 #include "common/table.h"
 #include "pdl/draw/objects.h"
 #include "pdl/pdl_pcl_xl.h"
@@ -39,7 +40,7 @@ constexpr uint32_t kMaxPenWidth = 65530;
 
 // The printer refuses a dash whose lengths are all 0.
 uint16_t DashLength(double length) {
-  return static_cast<uint16_t>(std::clamp<double>(length, 1, UINT16_MAX));
+  return std::max<uint16_t>(Saturate<uint16_t>(length), 1);
 }
 
 std::vector<uint16_t> BuiltInDashes(PenDash dash, int16_t dotsPerInch) {
@@ -113,9 +114,7 @@ void CPdlPclXL::SendPenWidth(uint32_t width) {
 }
 
 void CPdlPclXL::SendMiterLimit(float limit) {
-  // A limit that is not a number fails the comparison too.
-  const float length = limit > 0 ? std::min<float>(limit, UINT16_MAX) : 0;
-  m_pPrinter->SetMiterLimit(static_cast<uint16_t>(length));
+  m_pPrinter->SetMiterLimit(Saturate<uint16_t>(limit));
 }
 
 void CPdlPclXL::SendLineShape(const PenStyle& style, uint32_t width, float miterLimit) {

@@ -16,23 +16,23 @@ struct Mix {
 
 // By mix mode.
 constexpr Mix kMixes[] = {
-    {0x00},              // No mix: like R2_BLACK.
-    {0x00},              // R2_BLACK.
-    {0x05, true},        // R2_NOTMERGEPEN.
-    {0x0A},              // R2_MASKNOTPEN.
-    {0x0F},              // R2_NOTCOPYPEN.
-    {0x50, true},        // R2_MASKPENNOT.
-    {0x55, true},        // R2_NOT.
-    {0x5A, true},        // R2_XORPEN.
-    {0x5F, true},        // R2_NOTMASKPEN.
-    {kRopPaintAndPage},  // R2_MASKPEN.
-    {0xA5, true},        // R2_NOTXORPEN.
-    {kRopKeepPage},      // R2_NOP.
-    {0xAF},              // R2_MERGENOTPEN.
-    {kRopPaint},         // R2_COPYPEN.
-    {0xF5, true},        // R2_MERGEPENNOT.
-    {kRopPaintOrPage},   // R2_MERGEPEN.
-    {0xFF},              // R2_WHITE.
+    {kRopBlackness},       // No mix: like R2_BLACK.
+    {kRopBlackness},       // R2_BLACK.
+    {0x05, true},          // R2_NOTMERGEPEN.
+    {0x0A},                // R2_MASKNOTPEN.
+    {0x0F},                // R2_NOTCOPYPEN.
+    {0x50, true},          // R2_MASKPENNOT.
+    {0x55, true},          // R2_NOT.
+    {0x5A, true},          // R2_XORPEN.
+    {0x5F, true},          // R2_NOTMASKPEN.
+    {kRopPaintAndPage},    // R2_MASKPEN.
+    {0xA5, true},          // R2_NOTXORPEN.
+    {kRopKeepPage},        // R2_NOP.
+    {kRopNotPaintOrPage},  // R2_MERGENOTPEN.
+    {kRopPaint},           // R2_COPYPEN.
+    {0xF5, true},          // R2_MERGEPENNOT.
+    {kRopPaintOrPage},     // R2_MERGEPEN.
+    {kRopWhiteness},       // R2_WHITE.
 };
 
 const Mix* FindMix(MixMode mix) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "common/records.h"
+#include "common/resolution.h"
 #include "pdl/draw/geometry.h"
 #include "pdl/pdl_pcl_xl.h"
 #include "writer/pcl_xl_printer.h"
@@ -68,7 +69,8 @@ bool CPdlPclXL::RoundTextRegion(Rect& rect) {
   if (geometry == nullptr) return false;
   const bool turned = HasTurnedLimits(*m_pDriverCore, *job, devMode->dmOrientation);
   const PageGeometry::Limits limits = turned ? geometry->turned : geometry->normal;
-  const int32_t scale = devMode->dmPrintQuality == 1200 ? 2 : 1;
+  const int32_t scale =
+      devMode->dmPrintQuality == kFineResolution ? kFineResolution / kUsualResolution : 1;
   const int32_t right = limits.x * scale;
   const int32_t bottom = limits.y * scale;
   rect = {std::clamp(rect.left, 0, right), std::clamp(rect.top, 0, bottom),

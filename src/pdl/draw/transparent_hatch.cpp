@@ -14,12 +14,12 @@ namespace voxmod {
 namespace {
 
 // Sets an adjustment to 0 for as long as it lives.
-class Suspension {
+class ZeroScope {
  public:
-  explicit Suspension(int32_t& value) : m_nValue(value), m_nSaved(std::exchange(value, 0)) {}
-  Suspension(const Suspension&) = delete;
-  Suspension& operator=(const Suspension&) = delete;
-  ~Suspension() { m_nValue = m_nSaved; }
+  explicit ZeroScope(int32_t& value) : m_nValue(value), m_nSaved(std::exchange(value, 0)) {}
+  ZeroScope(const ZeroScope&) = delete;
+  ZeroScope& operator=(const ZeroScope&) = delete;
+  ~ZeroScope() { m_nValue = m_nSaved; }
 
  private:
   int32_t& m_nValue;
@@ -63,8 +63,8 @@ void CPdlPclXL::EmitFillPathTransparent(const FillPathRecord& record) {
     const uint8_t gray = TransferGrayBrightContrast(GrayOf(ink));
     ink = {gray, gray, gray};
   }
-  const Suspension noBrightness(m_nGrayBright);
-  const Suspension noContrast(m_nGrayContrast);
+  const ZeroScope noBrightness(m_nGrayBright);
+  const ZeroScope noContrast(m_nGrayContrast);
   paint(kRopPaintAndPage, hatch->WithPalette({kBlack, kWhite}));
   paint(kRopPaintOrPage, hatch->WithPalette({ink, kBlack}));
 }

@@ -79,7 +79,8 @@ size_t Bitmap::BitCount() const {
 
 std::span<const uint8_t> Bitmap::Row(int32_t line) const {
   const size_t bits = (m_nFirstColumn + static_cast<size_t>(Width())) * BitCount();
-  return m_Bits.subspan(static_cast<size_t>(m_nTopRow + line * m_nRowStep), (bits + 7) / 8);
+  return m_Bits.subspan(static_cast<size_t>(m_nTopRow + line * m_nRowStep),
+                        AlignedRowSize(bits, 1));
 }
 
 Bitmap Bitmap::Part(const Area& area) const {

@@ -28,9 +28,26 @@ enum class PixelFormat : uint8_t {
   Bgr888,  // Four bytes, of which red is the first.
 };
 
-// Bitmaps and the printer alike pad each row to a multiple of four bytes.
+// Bitmaps and the printer alike pad each row to a multiple of this many bytes.
+inline constexpr size_t kImageRowAlignment = 4;
+
+constexpr size_t AlignedRowSize(size_t bits, size_t alignment) {
+  const size_t bytes = (bits + 7) / 8;
+  return (bytes + alignment - 1) / alignment * alignment;
+}
+
 constexpr size_t PaddedRowSize(int32_t width, size_t bitsPerPixel) {
-  return (static_cast<size_t>(width) * bitsPerPixel + 31) / 32 * 4;
+  return AlignedRowSize(static_cast<size_t>(width) * bitsPerPixel, kImageRowAlignment);
+}
+
+// In a row of one bit per pixel, the leftmost pixel of each byte is its highest bit.
+constexpr uint8_t BitOfPixel(size_t column) {
+  constexpr uint8_t kLeftmost = 0x80;
+  return kLeftmost >> column % 8;
+}
+
+constexpr bool IsPixelSet(std::span<const uint8_t> row, size_t column) {
+  return (row[column / 8] & BitOfPixel(column)) != 0;
 }
 
 class Bitmap {

@@ -10,19 +10,15 @@
 namespace voxmod {
 namespace {
 
-constexpr uint8_t kRopBlackness = 0x00;
-constexpr uint8_t kRopBrushThroughMask = 0xE2;
-constexpr uint8_t kRopWhiteness = 0xFF;
-
 // Makes the white of a source transparent for the length of one transfer that asks for it.
-class SourceTransparency {
+class TransparentSourceScope {
  public:
-  SourceTransparency(CPclXLPrinter& printer, BltFlags flags) : m_Printer(printer) {
+  TransparentSourceScope(CPclXLPrinter& printer, BltFlags flags) : m_Printer(printer) {
     if (flags.transparentSource != 0) m_Printer.SetSourceTxMode(TxMode::Transparent);
   }
-  SourceTransparency(const SourceTransparency&) = delete;
-  SourceTransparency& operator=(const SourceTransparency&) = delete;
-  ~SourceTransparency() { m_Printer.SetSourceTxMode(TxMode::Opaque); }
+  TransparentSourceScope(const TransparentSourceScope&) = delete;
+  TransparentSourceScope& operator=(const TransparentSourceScope&) = delete;
+  ~TransparentSourceScope() { m_Printer.SetSourceTxMode(TxMode::Opaque); }
 
  private:
   CPclXLPrinter& m_Printer;
@@ -53,7 +49,7 @@ uint32_t CPdlPclXL::EmitBitBlt(uint32_t /*context*/, const BltRecord* record) {
     }
     m_pPrinter->NewPath();
     SendBrush(record->brush);
-    const SourceTransparency transparency(*m_pPrinter, record->flags);
+    const TransparentSourceScope transparency(*m_pPrinter, record->flags);
     return SendBitBlt(*record);
   });
 }
@@ -67,7 +63,7 @@ uint32_t CPdlPclXL::EmitStretchBlt(uint32_t /*context*/, const StretchBltRecord*
     }
     m_pPrinter->NewPath();
     SendBrush(record->brush);
-    const SourceTransparency transparency(*m_pPrinter, record->flags);
+    const TransparentSourceScope transparency(*m_pPrinter, record->flags);
     SendROP(record->rop);
     return SendStretchBlt(*record);
   });
@@ -96,7 +92,7 @@ uint32_t CPdlPclXL::SendBitBlt(const BltRecord& record) {
   }
   SendClipRegion(record.clip);
   const TextImageScope text(
-      *this, rop3 == kRopBrushThroughMask && record.backRop.Rop3() == kRopBrushThroughMask);
+      *this, rop3 == kRopPaintThroughWhite && record.backRop.Rop3() == kRopPaintThroughWhite);
   SendImage(record.source, SourceAreaOf(record), record.destination);
   return kEmitDone;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/trace.h"
+#include "pdl/draw/geometry.h"
 #include "pdl/image/blit.h"
 #include "pdl/image/converters.h"
 #include "pdl/pdl_pcl_xl.h"
@@ -23,15 +24,12 @@ std::optional<Area> VisiblePart(const Blit& blit, const Rect& clip, int32_t page
       clip.top > bounds.bottom) {
     return std::nullopt;
   }
-  const int32_t left = std::clamp(std::max(clip.left, bounds.left), 0, pageLimit);
-  const int32_t top = std::clamp(std::max(clip.top, bounds.top), 0, pageLimit);
-  const int32_t right = std::clamp(std::min(clip.right, bounds.right), left, pageLimit);
-  const int32_t bottom = std::clamp(std::min(clip.bottom, bounds.bottom), top, pageLimit);
+  const Rect shared = Intersection(clip, bounds);
+  const int32_t left = std::clamp(shared.left, 0, pageLimit);
+  const int32_t top = std::clamp(shared.top, 0, pageLimit);
+  const int32_t right = std::clamp(shared.right, left, pageLimit);
+  const int32_t bottom = std::clamp(shared.bottom, top, pageLimit);
   return Area{left, top, right - left, bottom - top};
-}
-
-bool IsEmpty(const Area& area) {
-  return area.width == 0 || area.height == 0;
 }
 
 // Takes the nearest source pixel for each device pixel of `area`, counting from the source's bottom
@@ -79,7 +77,7 @@ uint32_t CPdlPclXL::BitBltClip(const BltRecord& record, const Rect& clip) {
 uint32_t CPdlPclXL::SendVisiblePart(const Blit& blit, const Rect& clip) {
   const std::optional<Area> visible = VisiblePart(blit, clip, PageLimit());
   if (!visible) return kEmitFailed;
-  if (IsEmpty(*visible)) return kEmitDone;
+  if (IsEmpty(BoundsOf(*visible))) return kEmitDone;
 
   if (!IsMonochrome()) {
     SendImageBoundClipColor(blit, *visible);

@@ -1,9 +1,9 @@
 // The colour space and palette of what follows, and the job's brightness and contrast.
 #include "pdl/image/colors.h"
 
-#include <algorithm>
 #include <vector>
 
+#include "common/saturate.h"
 #include "common/trace.h"
 #include "pdl/image/bands.h"
 #include "pdl/image/bitmap.h"
@@ -16,10 +16,6 @@ namespace {
 constexpr float kMiddleGray = 128.0F;
 constexpr float kWhiteGray = 255.0F;
 
-uint8_t ToLevel(float value) {
-  return static_cast<uint8_t>(std::clamp(value, 0.0F, kWhiteGray));
-}
-
 // The parabola through 0.5, 1 and 2 for a contrast of -100, 0 and 100. The mix of precisions
 // decides the last level of some grays, so it is kept as it is.
 float SlopeOf(int32_t contrast) {
@@ -29,9 +25,11 @@ float SlopeOf(int32_t contrast) {
 
 // Contrast turns the line about middle gray; a brightness of 100 then lifts it by half the range.
 uint8_t Transfer(uint8_t gray, int32_t brightness, int32_t contrast) {
-  if (contrast != 0) gray = ToLevel((gray - kMiddleGray) * SlopeOf(contrast) + kMiddleGray);
-  if (brightness != 0) gray = ToLevel(gray + static_cast<float>(brightness) * 0.005F * kWhiteGray);
-  return gray;
+  constexpr float kLiftPerStep = 0.005F;
+  if (contrast != 0) {
+    gray = Saturate<uint8_t>((gray - kMiddleGray) * SlopeOf(contrast) + kMiddleGray);
+  }
+  return Saturate<uint8_t>(gray + static_cast<float>(brightness) * kLiftPerStep * kWhiteGray);
 }
 
 }  // namespace

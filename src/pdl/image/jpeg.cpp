@@ -11,6 +11,7 @@
 #include "common/byte_order.h"
 #include "common/table.h"
 #include "common/trace.h"
+#include "pdl/draw/geometry.h"
 #include "pdl/image/blit.h"
 #include "pdl/pdl_pcl_xl.h"
 #include "writer/pcl_xl_printer.h"
@@ -67,11 +68,6 @@ std::optional<uint16_t> UnitOf(const std::optional<Stretch>& whole, int32_t page
     if (FitsPrinter(whole->InUnitsOf(unit), pageLimit)) return unit;
   }
   return std::nullopt;
-}
-
-bool Contains(const Rect& outer, const Rect& inner) {
-  return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
-         outer.bottom >= inner.bottom;
 }
 
 }  // namespace

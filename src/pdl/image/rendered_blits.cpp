@@ -1,8 +1,8 @@
 // Transfers that the core draws into one of its surfaces, from which they can be sent as an image.
 #include <cstdlib>
-#include <memory>
 
 #include "common/trace.h"
+#include "pdl/draw/objects.h"
 #include "pdl/image/blit.h"
 #include "pdl/pdl_pcl_xl.h"
 
@@ -70,9 +70,8 @@ uint32_t CPdlPclXL::SendRendered(CApiSurface* source, const Area& destination,
   const Rect bounds = BoundsOf(destination);
   const Area place{bounds.left, bounds.top, std::abs(destination.width),
                    std::abs(destination.height)};
-  const auto release = [this](CApiSurface* surface) { m_pRenderHelper->ReleaseSurface(surface); };
-  const std::unique_ptr<CApiSurface, decltype(release)> target(
-      m_pRenderHelper->CreateSurface(source, place.width, place.height), release);
+  const HelperSurface target(m_pRenderHelper->CreateSurface(source, place.width, place.height),
+                             {m_pRenderHelper});
   if (!target || !draw(*target)) return kEmitFailed;
   SendImage(target.get(), {0, 0, place.width, place.height}, place);
   return kEmitDone;

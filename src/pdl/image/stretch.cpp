@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "common/saturate.h"
 #include "common/trace.h"
 
 namespace voxmod {
@@ -16,10 +17,6 @@ constexpr int64_t kUnseenShift = 2;
 int64_t RoundedQuotient(int64_t dividend, int64_t divisor) {
   const int64_t half = divisor / 2;
   return (dividend < 0 ? dividend - half : dividend + half) / divisor;
-}
-
-int32_t Saturated(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 // Halves the stretch until its pieces fit. A single pixel is all one colour, so it can be cut.
@@ -106,15 +103,18 @@ std::vector<Stretch> SplitForPrinter(const Stretch& stretch, int32_t pageLimit) 
 }
 
 Area SourceOf(const Stretch& x, const Stretch& y) {
-  return {Saturated(x.from), Saturated(y.from), Saturated(x.count), Saturated(y.count)};
+  return {Saturate<int32_t>(x.from), Saturate<int32_t>(y.from), Saturate<int32_t>(x.count),
+          Saturate<int32_t>(y.count)};
 }
 
 Area DestinationOf(const Stretch& x, const Stretch& y) {
-  return {Saturated(x.to), Saturated(y.to), Saturated(x.length), Saturated(y.length)};
+  return {Saturate<int32_t>(x.to), Saturate<int32_t>(y.to), Saturate<int32_t>(x.length),
+          Saturate<int32_t>(y.length)};
 }
 
 Rect BoundsOf(const Stretch& x, const Stretch& y) {
-  return {Saturated(x.to), Saturated(y.to), Saturated(x.End()), Saturated(y.End())};
+  return {Saturate<int32_t>(x.to), Saturate<int32_t>(y.to), Saturate<int32_t>(x.End()),
+          Saturate<int32_t>(y.End())};
 }
 
 Rect BoundsOf(const Area& destination) {

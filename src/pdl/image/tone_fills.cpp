@@ -1,8 +1,8 @@
 // Brightness and contrast laid over what is already drawn, by combining it with a gray fill.
-#include <algorithm>
 #include <cstdlib>
 
 #include "common/records.h"
+#include "common/saturate.h"
 #include "pdl/draw/raster_ops.h"
 #include "pdl/pdl_pcl_xl.h"
 #include "writer/pcl_xl_printer.h"
@@ -10,7 +10,6 @@
 namespace voxmod {
 namespace {
 
-constexpr uint8_t kRopNotPaintOrPage = 0xAF;
 constexpr int32_t kLeastSeenPercent = 3;
 constexpr double kLevelsPerPercent = 2.55;
 
@@ -18,10 +17,10 @@ constexpr double kLevelsPerPercent = 2.55;
 
 void CPdlPclXL::SendBrightnessFill(int32_t brightness, const Rect& rect) {
   if (std::abs(int64_t{brightness}) < kLeastSeenPercent) return;
-  const double levels = std::min<double>(std::abs(brightness * kLevelsPerPercent), UINT8_MAX);
+  const auto levels = Saturate<uint8_t>(std::abs(brightness * kLevelsPerPercent));
   // The printer takes a gray level only in the gray colour space.
   SendColorSpace(ColorSpace::Gray);
-  m_pPrinter->SetGrayBrush(static_cast<uint8_t>(UINT8_MAX - static_cast<int>(levels)));
+  m_pPrinter->SetGrayBrush(static_cast<uint8_t>(UINT8_MAX - levels));
   m_pPrinter->SetROP(brightness < 0 ? kRopPaintAndPage : kRopNotPaintOrPage);
   SendRectPaint(rect);
 }

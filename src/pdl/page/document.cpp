@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/records.h"
+#include "common/saturate.h"
 #include "common/trace.h"
 #include "pdl/pdl_pcl_xl.h"
 #include "writer/pcl_xl_printer.h"
@@ -42,11 +43,11 @@ uint32_t SetCount(const JobSettings& job) {
     sets = job.carbonCopies.originals;
     for (const CarbonCopies::Entry& entry : job.carbonCopies.entries) sets += entry.quantity;
   }
-  return static_cast<uint32_t>(std::clamp<int64_t>(sets, 1, UINT32_MAX));
+  return std::max(Saturate<uint32_t>(sets), 1U);
 }
 
 uint32_t Impressions(uint32_t pages, uint32_t sets) {
-  return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{pages} * sets, UINT32_MAX));
+  return Saturate<uint32_t>(uint64_t{pages} * sets);
 }
 
 }  // namespace

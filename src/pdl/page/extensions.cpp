@@ -3,6 +3,7 @@
 #include "jobcontrol/core/extensions.h"
 
 #include "common/records.h"
+#include "common/resolution.h"
 #include "common/trace.h"
 #include "pdl/pdl_pcl_xl.h"
 
@@ -37,12 +38,10 @@ bool WantsCall(const Hook& hook, const ExtensionCall& call) {
 }
 
 bool SuitsExtensions(CApiDriverCore& core) {
-  constexpr int16_t kExtensionResolution = 600;
   const MdBase& model = ModelOf(core);
   if (model.extensionResolution) return JobOf(core).extensionMode == model.extensionMode;
   const DevMode& devMode = DevModeOf(core);
-  return devMode.dmPrintQuality == kExtensionResolution &&
-         devMode.dmYResolution == kExtensionResolution;
+  return devMode.dmPrintQuality == kUsualResolution && devMode.dmYResolution == kUsualResolution;
 }
 
 void SwitchOffUnsuitedExtensions(CApiDriverCore& core) {

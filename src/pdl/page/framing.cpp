@@ -5,18 +5,12 @@
 #include <utility>
 
 #include "common/records.h"
+#include "common/resolution.h"
 #include "pdl/page/sheet.h"
 #include "pdl/pdl_pcl_xl.h"
 
 namespace voxmod {
 namespace {
-
-// A print quality that is not positive is no resolution but a code such as "draft".
-uint16_t DotsPerInch(CApiDriverCore& core) {
-  constexpr uint16_t kUsualResolution = 600;
-  const int16_t quality = DevModeOf(core).dmPrintQuality;
-  return quality > 0 ? quality : kUsualResolution;
-}
 
 ErrorReport ErrorReportOf(const MdBase& model) {
   return model.deviceClass == DeviceClass::NoErrorReport ? ErrorReport::None
@@ -31,7 +25,7 @@ std::string_view PermittedMediaName(CApiDriverCore& core, std::string_view name)
 
 void CPdlPclXL::OpenSession() {
   CApiDriverCore& core = *m_pDriverCore;
-  const uint16_t dpi = DotsPerInch(core);
+  const uint16_t dpi = ResolutionOrUsual(DevModeOf(core).dmPrintQuality);
   SendPclXLStreamHeader(core);
   m_pPrinter->BeginSession(Measure::Inch, dpi, dpi, ErrorReportOf(ModelOf(core)));
   m_pPrinter->OpenDataSource(SourceType::Default, DataOrg::LowByteFirst);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/records.h"
+#include "common/saturate.h"
 #include "common/table.h"
 #include "jobcontrol/core/job_facts.h"
 #include "pdl/page/sheet.h"
@@ -74,7 +75,7 @@ int16_t GetEnvelopeShift(int16_t dpi) {
 }
 
 int16_t AddEnvelopeShift(int16_t dpi, int16_t value) {
-  return static_cast<int16_t>(std::min<double>(value + DistancesAt(dpi).flap, INT16_MAX));
+  return Saturate<int16_t>(value + DistancesAt(dpi).flap);
 }
 
 bool IsReverseEnvelopeModel(CApiDriverCore& core) {

@@ -1,10 +1,10 @@
 // Media-type names and custom sizes. All lengths here are tenths of a millimetre.
 #include "pdl/page/sheet.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "common/records.h"
+#include "common/saturate.h"
 #include "common/table.h"
 #include "jobcontrol/core/job_facts.h"
 
@@ -54,13 +54,13 @@ constexpr CodeValue<uint32_t, CustomMediaSize> kIndexTabSizes[] = {
     {11, {2250, kA4.height}},
 };
 
-// Truncates. What is negative or not a number becomes 0.
 uint16_t ToSide(double length) {
-  return length > 0 ? static_cast<uint16_t>(std::min<double>(length, UINT16_MAX)) : 0;
+  return Saturate<uint16_t>(length);
 }
 
 uint16_t SideFromThousandths(uint32_t thousandthsOfAnInch) {
-  return ToSide(static_cast<float>(thousandthsOfAnInch) * 0.254F + 0.5F);
+  constexpr float kTenthsPerThousandth = 0.254F;
+  return ToSide(static_cast<float>(thousandthsOfAnInch) * kTenthsPerThousandth + 0.5F);
 }
 
 std::optional<CustomMediaSize> IndexTabSize(const IndexTabs& tabs) {
