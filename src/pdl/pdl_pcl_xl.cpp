@@ -26,7 +26,7 @@ void CPdlPclXL::RefreshCoreObject() {
   m_pRenderHelper = m_pDriverCore != nullptr ? m_pDriverCore->GetRenderHelper() : nullptr;
 }
 
-uint32_t CPdlPclXL::EmitPassThrough(uint32_t, const PassThroughRecord* record) {
+uint32_t CPdlPclXL::EmitPassThrough(uint32_t /*context*/, const PassThroughRecord* record) {
   TraceScope trace("CPdlPclXL::EmitPassThrough");
   return RunDrawingSlot([&] {
     if (record == nullptr || (record->data == nullptr && record->length != 0)) return;

@@ -1,8 +1,8 @@
 // The page-description object: it turns the events and drawing calls of one job into PCL XL.
 //
 // The sections below follow the source files. Only the operations of CApiPDL are entered from
-// outside the library; the others are public so that they can be tested one by one, and they expect
-// an attached core.
+// outside the library. Public as well are the building blocks that any drawing call may use, which
+// expect an attached core; the steps that make sense only within one event or call are private.
 #pragma once
 
 #include <cstdint>
@@ -131,17 +131,9 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   uint32_t EmitFillPath(uint32_t context, const FillPathRecord* record) override;
   uint32_t EmitScanLines(uint32_t context, const ScanLinesRecord* record) override;
 
-  void FillPath(const FillPathRecord& record);
-  // False for a path without records.
-  bool SendScanLines(CApiPath* boxes);
   // Paints with the current brush and pen. An empty rectangle is one pixel wide or high.
   void SendRectPaint(std::span<const Rect> rects);
   void SendRectPaint(const Rect& rect) { SendRectPaint({&rect, 1}); }
-
-  // --- draw/transparent_hatch.cpp ---
-
-  // Paints the lines of a hatch and leaves its gaps as they are.
-  void EmitFillPathTransparent(const FillPathRecord& record);
 
   // --- draw/mask_fills.cpp ---
 
@@ -159,12 +151,6 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   uint32_t EmitLineTo(uint32_t context, const LineRecord* record) override;
   uint32_t EmitStrokePath(uint32_t context, const StrokePathRecord* record) override;
   uint32_t EmitStrokeAndFillPath(uint32_t context, const PathDrawRecord* record) override;
-
-  void StrokeLine(const LineRecord& record);
-  void StrokePath(const StrokePathRecord& record);
-  // Sends all of a stroke but its PaintPath. This and the next need a record with a pen.
-  void BeginStroke(const StrokePathRecord& record, const StrokeAttributes& stroke);
-  void StrokeAndFillPath(const PathDrawRecord& record);
 
   // --- draw/paths.cpp ---
 
@@ -186,7 +172,8 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // must be empty.
   void SendClipRegionCheckInner(CApiClip* clip, ClipRegion region, const Area& destination);
   void SendClipRectRegionCheckInner(CApiClip& clip, ClipRegion region, const Area& destination);
-  void SendClipRects(std::span<const Rect> rects, int32_t clipId, ClipRegion region);
+  // Narrows the printer's clip until the next one is sent, even if that is the same as the last.
+  void IntersectClip(const Rect& box, ClipRegion region = ClipRegion::Interior);
   void SendClipMode(ClipMode mode, bool forceEvenOdd);
 
   bool IsClipPathDataInCache(const PathRecord* first);
@@ -195,8 +182,8 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
 
   // --- draw/brushes.cpp ---
 
-  // Any of these may change the colour space, which turns the other paint source black: set a null
-  // pen or brush afterwards. A missing brush leaves the paint source as it was.
+  // Any of these may change the colour space, which may turn the other paint source black: set a
+  // null pen or brush afterwards. A missing brush leaves the paint source as it was.
   void SendBrush(CApiBrush* brush) { SendBrushSource(PaintSource::Brush, brush); }
   void SendPen(CApiBrush* brush) { SendBrushSource(PaintSource::Pen, brush); }
   void SendPenBrushStroke(CApiPen& pen);
@@ -234,16 +221,17 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // Has `source` copy black or white to the page, and answers false for any other mix.
   bool SendBlackOrWhite(PaintSource source, MixMode mix);
 
+  // --- draw/printable_area.cpp ---
+
+  // Cuts a rectangle to the printable area. False when the core does not say where that is.
+  bool RoundTextRegion(Rect& rect);
+
   // --- draw/text_support.cpp ---
 
   void SendTextRectFill(const TextOutRecord& record);
   // Narrows the clip to the text's box. `overhang` widens the box to both sides: it is the font's
   // pixel height for sheared characters and otherwise 0.
   void SendTextRctBoundClip(const TextOutRecord& record, ClipRegion region, uint16_t overhang);
-  // Narrows the printer's clip until the next one is sent, even if that is the same as the last.
-  void IntersectClip(const Rect& box, ClipRegion region = ClipRegion::Interior);
-  // Cuts a rectangle to the printable area. False when the core does not say where that is.
-  bool RoundTextRegion(Rect& rect);
   // The printable part of the clip rectangle, or else of the text's box, with its last pixels as
   // right and bottom.
   Rect GetTextRegion(const TextOutRecord& record);
@@ -291,47 +279,6 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // Lays the job's brightness over the whole page.
   void FillInBrightContrast();
 
-  // --- image/images.cpp ---
-
-  // Sends what can be drawn of a surface's part, under the clip and operation that are set.
-  void SendImage(CApiSurface* surface, const Area& source, const Area& destination);
-  void SendImage(const Blit& blit);
-  // For `size` pixels of the transfer that go to `destination`.
-  ImageStyle ImageStyleOf(const Blit& blit, Size size, const Area& destination) const;
-  // One image, or several where the numbers are too large for one.
-  void SendTiles(const Blit& blit, const ImageStyle& style);
-  // SendImageColors for a transfer, whose brush must outlast the change of colour space.
-  void SendTransferColors(const Bitmap& colors, const ImageFormat& format);
-  // The cursor, the colour space or the palette of `colors`, and the pixels by one of the next two.
-  void SendPicture(const Picture& picture, const Bitmap& colors, const ImageStyle& style);
-  void SendPictureBands(const Picture& picture, const ImageFormat& format);
-  // False, with nothing sent, when the core cannot compress the picture.
-  bool SendJPEGData(const Picture& picture);
-
-  // --- image/clipped.cpp ---
-
-  // These three answer kEmitFailed when the destination lies outside the rectangle, and when the
-  // core cannot render it.
-  uint32_t StretchBltClip(const StretchBltRecord& record, const Rect& clip);
-  uint32_t BitBltClip(const BltRecord& record, const Rect& clip);
-  uint32_t SendVisiblePart(const Blit& blit, const Rect& clip);
-  // `visible` lies within the destination and on the page, and is not empty.
-  void SendSrcImageBoundClip(const Blit& blit, const Area& visible);
-  bool SendImageClip(const Blit& blit, const Area& visible);
-  void SendImageBoundClipColor(const Blit& blit, const Area& visible);
-
-  // --- image/jpeg.cpp ---
-
-  // The source must be a JPEG stream with bits, and the source position must not be negative.
-  void EmitJPEGBlt(const StretchBltRecord& record);
-  void EmitJPEGBlt(const BltRecord& record);
-  void SendJpegPart(CApiSurface& surface, const Area& source, const Area& destination,
-                    CApiClip* clip);
-  // The record's clip, narrowed to the destination where the whole picture reaches beyond it.
-  void SendJpegClip(CApiClip* clip, const Rect& shown, const Rect& whole, bool isScaled);
-  void SendJpegStream(std::span<const uint8_t> stream, const JpegFrame& frame,
-                      const JpegLayout& layout);
-
   // --- image/rendered_blits.cpp ---
 
   // Have the core draw a transfer into `target`.
@@ -340,17 +287,11 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // Send a transfer at the device's resolution, through a surface of the destination's size.
   uint32_t StretchBltByRender(const StretchBltRecord& record);
   uint32_t BitBltByRender(const BltRecord& record);
-  uint32_t SendRendered(CApiSurface* source, const Area& destination,
-                        const std::function<bool(CApiSurface&)>& draw);
 
   // --- image/blits.cpp ---
 
   uint32_t EmitBitBlt(uint32_t context, const BltRecord* record) override;
   uint32_t EmitStretchBlt(uint32_t context, const StretchBltRecord* record) override;
-  uint32_t SendBitBlt(const BltRecord& record);
-  uint32_t SendStretchBlt(const StretchBltRecord& record);
-  // The rectangle to which the core lets a picture be cut in place of sending its clip.
-  std::optional<Rect> BltClipRect(const Area& destination, CApiClip* clip) const;
 
   // --- ../text/text_out.cpp ---
 
@@ -367,6 +308,8 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   size_t EstimateGlyphSize(const FontDesc& font) const;
 
  private:
+  // --- pdl_pcl_xl.cpp ---
+
   enum class JobState { Idle, PreamblePending, Printing, Ending, Failed };
   // The innermost thing that the stream has begun and not ended.
   enum class StreamLevel { Outside, Session, Page };
@@ -380,6 +323,9 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // The same for a drawing call, which has nothing to do unless a page is open.
   template <typename Body>
   uint32_t RunDrawingSlot(Body&& body) noexcept;
+
+  bool IsPageOpen() const { return m_nStreamLevel == StreamLevel::Page; }
+  bool IsMonochrome() const { return m_nColorMode == ColorMode::Monochrome; }
 
   // Paints the strokes that were held back for merging. Whatever is not such a stroke comes after.
   void PaintPendingStroke();
@@ -463,6 +409,82 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
 
   void NotifyJobEvent(JobEvent event, uint32_t argument);
 
+  // --- draw/fills.cpp ---
+
+  void FillPath(const FillPathRecord& record);
+  // False for a path without records.
+  bool SendScanLines(CApiPath* boxes);
+
+  // --- draw/transparent_hatch.cpp ---
+
+  // Paints the lines of a hatch and leaves its gaps as they are.
+  void EmitFillPathTransparent(const FillPathRecord& record);
+
+  // --- draw/strokes.cpp ---
+
+  void StrokeLine(const LineRecord& record);
+  void StrokePath(const StrokePathRecord& record);
+  // Sends all of a stroke but its PaintPath. This and the next need a record with a pen.
+  void BeginStroke(const StrokePathRecord& record, const StrokeAttributes& stroke);
+  void StrokeAndFillPath(const PathDrawRecord& record);
+
+  // --- draw/clips.cpp ---
+
+  void SendClipRects(std::span<const Rect> rects, int32_t clipId, ClipRegion region);
+
+  // --- image/images.cpp ---
+
+  // Sends what can be drawn of a surface's part, under the clip and operation that are set.
+  void SendImage(CApiSurface* surface, const Area& source, const Area& destination);
+  void SendImage(const Blit& blit);
+  // For `size` pixels of the transfer that go to `destination`.
+  ImageStyle ImageStyleOf(const Blit& blit, Size size, const Area& destination) const;
+  // One image, or several where the numbers are too large for one.
+  void SendTiles(const Blit& blit, const ImageStyle& style);
+  // SendImageColors for a transfer, whose brush must outlast the change of colour space.
+  void SendTransferColors(const Bitmap& colors, const ImageFormat& format);
+  // The cursor, the colour space or the palette of `colors`, and the pixels by one of the next two.
+  void SendPicture(const Picture& picture, const Bitmap& colors, const ImageStyle& style);
+  void SendPictureBands(const Picture& picture, const ImageFormat& format);
+  // False, with nothing sent, when the core cannot compress the picture.
+  bool SendJPEGData(const Picture& picture);
+
+  // --- image/clipped.cpp ---
+
+  // These three answer kEmitFailed when the destination lies outside the rectangle, and when the
+  // core cannot render it.
+  uint32_t StretchBltClip(const StretchBltRecord& record, const Rect& clip);
+  uint32_t BitBltClip(const BltRecord& record, const Rect& clip);
+  uint32_t SendVisiblePart(const Blit& blit, const Rect& clip);
+  // `visible` lies within the destination and on the page, and is not empty.
+  void SendSrcImageBoundClip(const Blit& blit, const Area& visible);
+  bool SendImageClip(const Blit& blit, const Area& visible);
+  void SendImageBoundClipColor(const Blit& blit, const Area& visible);
+
+  // --- image/jpeg.cpp ---
+
+  // The source must be a JPEG stream with bits, and the source position must not be negative.
+  void EmitJPEGBlt(const StretchBltRecord& record);
+  void EmitJPEGBlt(const BltRecord& record);
+  void SendJpegPart(CApiSurface& surface, const Area& source, const Area& destination,
+                    CApiClip* clip);
+  // The record's clip, narrowed to the destination where the whole picture reaches beyond it.
+  void SendJpegClip(CApiClip* clip, const Rect& shown, const Rect& whole, bool isScaled);
+  void SendJpegStream(std::span<const uint8_t> stream, const JpegFrame& frame,
+                      const JpegLayout& layout);
+
+  // --- image/rendered_blits.cpp ---
+
+  uint32_t SendRendered(CApiSurface* source, const Area& destination,
+                        const std::function<bool(CApiSurface&)>& draw);
+
+  // --- image/blits.cpp ---
+
+  uint32_t SendBitBlt(const BltRecord& record);
+  uint32_t SendStretchBlt(const StretchBltRecord& record);
+  // The rectangle to which the core lets a picture be cut in place of sending its clip.
+  std::optional<Rect> BltClipRect(const Area& destination, CApiClip* clip) const;
+
   // --- ../text/text_out.cpp ---
 
   // A sender prints the characters of a run whose clip and background have been sent.
@@ -474,10 +496,14 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // The cursor and the Text operator. `codes` stand for those of the record, one for one.
   void SendSpacedText(const TextOutRecord& record, std::span<const uint16_t> codes, Point start);
 
-  // --- ../text/truetype_text.cpp, ../text/device_font_text.cpp ---
+  // --- ../text/truetype_text.cpp ---
 
-  // These two print from bitmaps when the printer cannot be given, or does not have, the font.
+  // Prints from bitmaps when the printer cannot be given the font.
   void SendTrueTypeText(const TextOutRecord& record);
+
+  // --- ../text/device_font_text.cpp ---
+
+  // Prints from bitmaps when the printer does not have the font.
   void SendDeviceFontText(const TextOutRecord& record);
 
   // --- ../text/bitmap_text.cpp ---
@@ -493,8 +519,7 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // The run's length must be a multiple of `codesPerImage`.
   void SendRenderedImages(const TextOutRecord& record, size_t codesPerImage);
 
-  bool IsPageOpen() const { return m_nStreamLevel == StreamLevel::Page; }
-  bool IsMonochrome() const { return m_nColorMode == ColorMode::Monochrome; }
+  // --- State ---
 
   std::unique_ptr<CPclXLPrinter> m_pPrinter;
   uint32_t m_nOption = 0;
@@ -543,7 +568,6 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   bool m_bPageBlank = false;  // Nothing is drawn yet, and the page may be dropped.
   bool m_bColorUsed = false;  // Kept only while m_bMetadata is set.
   bool m_bIndexTabPage = false;
-  uint16_t m_nFirstBltOfPage = 0;
   int32_t m_nGrayBright = 0;
   int32_t m_nGrayContrast = 0;
 

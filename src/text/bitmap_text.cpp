@@ -93,6 +93,8 @@ void CPdlPclXL::SendBitmapGlyphImages(const GlyphBitmaps& bitmaps, const TextOut
   SendTextRctBoundClip(record, ClipRegion::Interior,
                        GetOverhang(StyleOf(record, DevModeOf(*m_pDriverCore), false)));
   m_pPrinter->SetROP(kRopPaintThroughWhite);
+  // A mask needs the gray colour space, in which a coloured brush cannot be set again. So these
+  // glyphs have their colour where the printer keeps its brush, and are black elsewhere.
   m_pPrinter->SetColorSpace(ColorSpace::Gray);
 
   const std::span<const uint16_t> codes = CodesOf(record);

@@ -26,7 +26,7 @@ bool IsOffPage(const Rect& box, Size page) {
 
 }  // namespace
 
-uint32_t CPdlPclXL::EmitTextOut(uint32_t, const TextOutRecord* record) {
+uint32_t CPdlPclXL::EmitTextOut(uint32_t /*context*/, const TextOutRecord* record) {
   TraceScope trace("CPdlPclXL::EmitTextOut");
   return RunDrawingSlot([&] {
     if (record == nullptr || record->font == nullptr) return;

@@ -139,8 +139,8 @@ class CPclXLPrinter final : public CBasePrinter, private CPclXLEncoder {
   void SetNullBrush();
   void SetPatternBrush(uint16_t patternId, Point origin, Size16 size);
   FillSource GetBrush() const { return m_State.brush; }
-  // Sets a brush again that a new colour space has taken away, if the raster operation reads it and
-  // that colour space can express it.
+  // Sets a brush again that a new colour space may have taken away, if the raster operation reads
+  // it and that colour space can express it.
   void RestoreBrush(const FillSource& brush);
   void SetRGBPen(Color color);
   void SetGrayPen(uint8_t level);

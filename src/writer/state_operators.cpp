@@ -59,7 +59,7 @@ void CPclXLPrinter::SendColorSpace() {
     AttrUByteArray(Attr::PaletteData, m_State.palette.Get());
   }
   Operator(Op::SetColorSpace);
-  // The protocol has a new colour space turn brush and pen black, and not every printer does so.
+  // Some printers keep brush and pen through a new colour space, and others turn them black.
   m_State.brush.kind = m_State.pen.kind = FillSource::Kind::Unset;
 }
 

@@ -13,6 +13,7 @@
 namespace voxmod {
 namespace {
 
+constexpr int32_t kNoClipId = -1;
 constexpr size_t kMaxCachedRecords = 128;
 constexpr size_t kMaxCachedPoints = 512;  // Of one record.
 
@@ -105,6 +106,13 @@ void CPdlPclXL::SendClipRectRegionCheckInner(CApiClip& clip, ClipRegion region,
   } else if (const auto rects = RectsToSend(clip, *m_pPrinter)) {
     SendClipRects(*rects, clip.GetId(), region);
   }
+}
+
+void CPdlPclXL::IntersectClip(const Rect& box, ClipRegion region) {
+  m_pPrinter->NewPath();
+  m_pPrinter->RectanglePath(box);
+  m_pPrinter->SetClipIntersect(kNoClipId, region);
+  m_ClipPathCache.clear();
 }
 
 void CPdlPclXL::SendClipMode(ClipMode mode, bool forceEvenOdd) {

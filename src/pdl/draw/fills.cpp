@@ -23,8 +23,8 @@ Rect PaintedRect(const Rect& rect) {
 }  // namespace
 
 uint32_t CPdlPclXL::EmitFillRect(uint32_t /*context*/, const FillRectRecord* record) {
+  TraceScope trace("CPdlPclXL::EmitFillRect");
   return RunDrawingSlot([&] {
-    TraceScope trace("CPdlPclXL::EmitFillRect");
     BeginDrawing();
     if (record == nullptr) return;
 
@@ -38,8 +38,8 @@ uint32_t CPdlPclXL::EmitFillRect(uint32_t /*context*/, const FillRectRecord* rec
 }
 
 uint32_t CPdlPclXL::EmitPatBlt(uint32_t /*context*/, const PatBltRecord* record) {
+  TraceScope trace("CPdlPclXL::EmitPatBlt");
   return RunDrawingSlot([&] {
-    TraceScope trace("CPdlPclXL::EmitPatBlt");
     BeginDrawing();
     if (record == nullptr) return;
 
@@ -54,8 +54,8 @@ uint32_t CPdlPclXL::EmitPatBlt(uint32_t /*context*/, const PatBltRecord* record)
 }
 
 uint32_t CPdlPclXL::EmitFillPath(uint32_t /*context*/, const FillPathRecord* record) {
+  TraceScope trace("CPdlPclXL::EmitFillPath");
   return RunDrawingSlot([&] {
-    TraceScope trace("CPdlPclXL::EmitFillPath");
     BeginDrawing();
     if (record != nullptr) FillPath(*record);
   });
@@ -83,8 +83,8 @@ void CPdlPclXL::FillPath(const FillPathRecord& record) {
 }
 
 uint32_t CPdlPclXL::EmitScanLines(uint32_t /*context*/, const ScanLinesRecord* record) {
+  TraceScope trace("CPdlPclXL::EmitScanLines");
   return RunDrawingSlot([&] {
-    TraceScope trace("CPdlPclXL::EmitScanLines");
     BeginDrawing();
     if (record == nullptr || !SendROP2To3(record->mix)) return;
 

@@ -23,6 +23,7 @@ void CPdlPclXL::SendLargeBitmapFont(std::span<const uint8_t> bits, Point bottomL
   const ImageFormat format{ColorSpace::Gray, ColorMapping::Direct, ColorDepth::Bits1};
   const TextImageScope asText(*this);
   SendCursor({bottomLeft.x, bottomLeft.y - size.height});
+  // A printer that does not keep its brush through this paints the glyph black.
   SendColorSpace(format.space);
   SendImageBands(*m_pPrinter, m_pRenderHelper,
                  {format.Raster(size, size), rowSize, Compression::RunLength},

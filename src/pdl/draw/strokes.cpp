@@ -68,8 +68,8 @@ StrokePathRecord StrokeOf(const PathDrawRecord& both) {
 }  // namespace
 
 uint32_t CPdlPclXL::EmitLineTo(uint32_t /*context*/, const LineRecord* record) {
+  TraceScope trace("CPdlPclXL::EmitLineTo");
   return RunDrawingSlot([&] {
-    TraceScope trace("CPdlPclXL::EmitLineTo");
     BeginDrawing();
     if (record != nullptr) StrokeLine(*record);
   });
@@ -94,8 +94,8 @@ void CPdlPclXL::StrokeLine(const LineRecord& record) {
 }
 
 uint32_t CPdlPclXL::EmitStrokePath(uint32_t /*context*/, const StrokePathRecord* record) {
+  TraceScope trace("CPdlPclXL::EmitStrokePath");
   return RunDrawingSlot([&] {
-    TraceScope trace("CPdlPclXL::EmitStrokePath");
     m_bPageBlank = false;
     if (record != nullptr) StrokePath(*record);
   });
@@ -151,8 +151,8 @@ void CPdlPclXL::BeginStroke(const StrokePathRecord& record, const StrokeAttribut
 }
 
 uint32_t CPdlPclXL::EmitStrokeAndFillPath(uint32_t /*context*/, const PathDrawRecord* record) {
+  TraceScope trace("CPdlPclXL::EmitStrokeAndFillPath");
   return RunDrawingSlot([&] {
-    TraceScope trace("CPdlPclXL::EmitStrokeAndFillPath");
     BeginDrawing();
     if (record == nullptr) return;
 
@@ -170,7 +170,7 @@ void CPdlPclXL::StrokeAndFillPath(const PathDrawRecord& record) {
   m_pPrinter->NewPath();
   if (!SendROP2To3(record.mix)) return;
 
-  // A pattern brings its own colour space, and a new colour space turns the other paint source
+  // A pattern brings its own colour space, and a new colour space may turn the other paint source
   // black. So with a pattern the path is painted twice, with one source each time.
   const bool paintsOnce = SolidColorOf(pen) && SolidColorOf(record.brush);
   if (paintsOnce) {

@@ -41,8 +41,8 @@ bool IsWholeMultiple(int32_t length, int32_t count) {
 }  // namespace
 
 uint32_t CPdlPclXL::EmitBitBlt(uint32_t /*context*/, const BltRecord* record) {
+  TraceScope trace("CPdlPclXL::EmitBitBlt");
   return RunDrawingSlot([&] {
-    TraceScope trace("CPdlPclXL::EmitBitBlt");
     BeginDrawing();
     if (record == nullptr || !HasWork(record->rop, record->source, SourceAreaOf(*record))) {
       return kEmitDone;
@@ -55,8 +55,8 @@ uint32_t CPdlPclXL::EmitBitBlt(uint32_t /*context*/, const BltRecord* record) {
 }
 
 uint32_t CPdlPclXL::EmitStretchBlt(uint32_t /*context*/, const StretchBltRecord* record) {
+  TraceScope trace("CPdlPclXL::EmitStretchBlt");
   return RunDrawingSlot([&] {
-    TraceScope trace("CPdlPclXL::EmitStretchBlt");
     BeginDrawing();
     if (record == nullptr || !HasWork(record->rop, record->source, record->sourceArea)) {
       return kEmitDone;

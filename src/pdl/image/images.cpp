@@ -1,6 +1,5 @@
 // A bitmap as an image at its own resolution, which the printer scales to the destination.
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "common/records.h"
@@ -17,10 +16,6 @@ constexpr size_t kJpegOverhead = 640;
 
 // The core may write this many bytes past the rows of a mirrored copy.
 constexpr size_t kMirrorSlack = 100;
-
-int32_t Magnitude(int32_t value) {
-  return std::abs(std::max(value, -INT32_MAX));
-}
 
 // The core mirrors one band at a time, so the copy does not grow with the picture's height.
 Picture MirroredPictureOf(const Blit& blit, CApiRenderHelper& helper) {
@@ -39,45 +34,6 @@ Picture MirroredPictureOf(const Blit& blit, CApiRenderHelper& helper) {
 }
 
 }  // namespace
-
-std::optional<Blit> Blit::Of(CApiSurface* surface, const Area& source, const Area& destination,
-                             CApiRenderHelper* helper) {
-  if (surface == nullptr) return std::nullopt;
-  const std::optional<Bitmap> bitmap = Bitmap::OfSurface(*surface, helper);
-  if (!bitmap) return std::nullopt;
-  const std::optional<Stretch> x =
-      Stretch::Of(source.x, source.width, destination.x, destination.width)
-          .CutToSource(bitmap->Width());
-  const std::optional<Stretch> y =
-      Stretch::Of(source.y, source.height, destination.y, destination.height)
-          .CutToSource(bitmap->Height());
-  if (!x || !y || SourceOf(*x, *y) != source) {
-    DebugPrint("Of the source %d, %d, %d x %d, what lies outside the bitmap is dropped\n", source.x,
-               source.y, source.width, source.height);
-  }
-  if (!x || !y) return std::nullopt;
-  return Blit{surface, *bitmap, *x, *y};
-}
-
-Area SourceAreaOf(const BltRecord& record) {
-  return {record.sourcePoint.x, record.sourcePoint.y, Magnitude(record.destination.width),
-          Magnitude(record.destination.height)};
-}
-
-ImageFormat ImageFormatOf(const Blit& blit, ColorSpace space) {
-  const PixelFormat format = blit.bitmap.Format();
-  const bool isCut = format != PixelFormat::Indexed1 && blit.x.from != 0;
-  const bool isGrayBytes = format == PixelFormat::Indexed8 && space == ColorSpace::Gray;
-  return isCut || isGrayBytes ? ImageFormat::Direct(space)
-                              : ImageFormat::Stored(blit.bitmap, space);
-}
-
-Picture PictureOf(const Bitmap& bitmap, const Area& destination) {
-  return {
-      {bitmap.Width(), bitmap.Height()}, destination, [&bitmap](int32_t firstLine, int32_t lines) {
-        return bitmap.Part({0, firstLine, bitmap.Width(), lines});
-      }};
-}
 
 void CPdlPclXL::SendImage(CApiSurface* surface, const Area& source, const Area& destination) {
   if (const auto blit = Blit::Of(surface, source, destination, m_pRenderHelper)) SendImage(*blit);

@@ -52,7 +52,7 @@ uint32_t Impressions(uint32_t pages, uint32_t sets) {
 
 }  // namespace
 
-uint32_t CPdlPclXL::EmitStartDoc(uint32_t) {
+uint32_t CPdlPclXL::EmitStartDoc(uint32_t /*context*/) {
   TraceScope trace("CPdlPclXL::EmitStartDoc");
   return RunJobEvent([&] {
     EndDocument();

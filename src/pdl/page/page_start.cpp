@@ -41,7 +41,7 @@ bool MayBeDroppedAsBlank(CApiDriverCore& core, PageDescriptor page) {
 
 }  // namespace
 
-uint32_t CPdlPclXL::EmitStartPage(uint32_t, PageDescriptor page) {
+uint32_t CPdlPclXL::EmitStartPage(uint32_t /*context*/, PageDescriptor page) {
   TraceScope trace("CPdlPclXL::EmitStartPage");
   // No document end would follow to close what this page opens.
   if (m_nJobState == JobState::Idle) return kEmitFailed;
@@ -70,7 +70,6 @@ void CPdlPclXL::StartPage(PageDescriptor page) {
   ActivateSmartDuplex(page);
   OpenChosenSheet(page, ChooseJobSheet(page));
   SendPageDefaults();
-  m_nFirstBltOfPage = job.firstBlt != 0 || job.firstBltFlag ? 1 : 0;
 }
 
 // False for an empty back side that is left out.

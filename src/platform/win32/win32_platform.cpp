@@ -44,7 +44,7 @@ UserNameResult QualifiedName(EXTENDED_NAME_FORMAT format) {
 }
 
 // No exception may pass through GDI, so a lack of memory ends the enumeration instead.
-int CALLBACK CollectFont(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM fonts) {
+int CALLBACK EnumFaceProc(const LOGFONTW* font, const TEXTMETRICW*, DWORD type, LPARAM fonts) {
   try {
     reinterpret_cast<std::vector<InstalledFont>*>(fonts)->push_back(
         {FromWchar(font->lfFaceName), (type & TRUETYPE_FONTTYPE) != 0});
@@ -190,7 +190,7 @@ class Win32Platform final : public Platform {
     LOGFONTW anyFont{};
     anyFont.lfCharSet = DEFAULT_CHARSET;
     InstalledFonts list;
-    if (!EnumFontFamiliesExW(screen.get(), &anyFont, CollectFont,
+    if (!EnumFontFamiliesExW(screen.get(), &anyFont, EnumFaceProc,
                              reinterpret_cast<LPARAM>(&list.fonts), 0)) {
       list.status = InstalledFonts::Status::Failed;
     }

@@ -1,5 +1,5 @@
 #include "pdl/draw/drawing_calls.h"
-#include "pdl/page/page_sides.h"
+#include "support/page_sides.h"
 
 namespace voxmod::test {
 namespace {

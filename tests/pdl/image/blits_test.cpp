@@ -3,7 +3,7 @@
 #include "drawing/brush.h"
 #include "drawing/clip.h"
 #include "pdl/image/pictures.h"
-#include "pdl/page/page_sides.h"
+#include "support/page_sides.h"
 
 namespace voxmod::test {
 namespace {

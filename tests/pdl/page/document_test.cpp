@@ -3,8 +3,8 @@
 #include "drawing/brush.h"
 #include "drawing/path.h"
 #include "drawing/pen.h"
-#include "pdl/page/page_sides.h"
 #include "support/fake_extension.h"
+#include "support/page_sides.h"
 
 namespace voxmod::test {
 namespace {

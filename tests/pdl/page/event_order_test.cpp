@@ -4,9 +4,9 @@
 #include <random>
 
 #include "pdl/module/exports.h"
-#include "pdl/page/page_sides.h"
 #include "support/allocation_watch.h"
 #include "support/fake_extension.h"
+#include "support/page_sides.h"
 
 namespace voxmod::test {
 namespace {

@@ -1,5 +1,5 @@
-#include "pdl/page/page_sides.h"
 #include "support/fake_extension.h"
+#include "support/page_sides.h"
 
 namespace voxmod::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "common/text.h"
 #include "pdl/draw/drawing_calls.h"
-#include "pdl/page/page_sides.h"
 #include "support/allocation_watch.h"
+#include "support/page_sides.h"
 #include "support/sample_font.h"
 
 namespace voxmod::test {

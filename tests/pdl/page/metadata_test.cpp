@@ -1,5 +1,5 @@
 #include "common/text.h"
-#include "pdl/page/page_sides.h"
+#include "support/page_sides.h"
 
 namespace voxmod::test {
 namespace {

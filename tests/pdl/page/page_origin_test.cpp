@@ -1,6 +1,6 @@
 #include <optional>
 
-#include "pdl/page/page_sides.h"
+#include "support/page_sides.h"
 
 namespace voxmod::test {
 namespace {

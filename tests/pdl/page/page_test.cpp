@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "pdl/page/page_sides.h"
+#include "support/page_sides.h"
 
 namespace voxmod::test {
 namespace {

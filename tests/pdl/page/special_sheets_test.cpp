@@ -1,4 +1,4 @@
-#include "pdl/page/page_sides.h"
+#include "support/page_sides.h"
 
 namespace voxmod::test {
 namespace {

@@ -1,4 +1,4 @@
-// What the tests of the page events share: kinds of pages and jobs, and a job's outline.
+// For tests that play page events: kinds of pages and jobs, and a job's outline.
 #pragma once
 
 #include <gmock/gmock.h>
