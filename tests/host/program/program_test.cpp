@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <sstream>
 
@@ -158,6 +159,31 @@ TEST_F(Program, EveryExampleIsAJobThatAPrinterAccepts) {
     EXPECT_NO_THROW(ReadJob(Output()));
   }
   EXPECT_GT(examples, 0u);
+}
+
+TEST_F(Program, TwoJobsAtOnceGiveTheBytesThatTheyGiveAlone) {
+  const auto print = [&](const std::string& example) {
+    const fs::path file = directory.Path() / (example + ".prn");
+    std::ostringstream messages;
+    const ExitStatus status =
+        RunProgram({EXAMPLES_DIRECTORY "/" + example + ".json", "-o", PathToUtf8(file)}, messages,
+                   messages, false);
+    return status == ExitStatus::Done ? ReadFile(file) : std::vector<uint8_t>();
+  };
+  const std::vector<uint8_t> report = print("report");
+  const std::vector<uint8_t> brushes = print("brushes-mono");
+  ASSERT_FALSE(report.empty() || brushes.empty());
+
+  // Each thread prints again and again, so that every stage of one job meets every stage of the
+  // other.
+  const auto countSame = [&](const std::string& example, const std::vector<uint8_t>& alone) {
+    int same = 0;
+    for (int i = 0; i < 8; ++i) same += print(example) == alone ? 1 : 0;
+    return same;
+  };
+  auto other = std::async(std::launch::async, countSame, "report", report);
+  EXPECT_EQ(countSame("brushes-mono", brushes), 8);
+  EXPECT_EQ(other.get(), 8);
 }
 
 }  // namespace
