@@ -1,5 +1,6 @@
 // The PJL lines for resolution, bit depth and toner saving.
 #include "common/records.h"
+#include "common/resolution.h"
 #include "common/table.h"
 #include "jobcontrol/core/pjl_writer.h"
 #include "jobcontrol/pdl_init.h"
@@ -7,8 +8,7 @@
 namespace voxmod {
 namespace {
 
-constexpr int16_t kHighResolution = 1200;
-constexpr int16_t kResolutions[] = {150, 300, 600, kHighResolution};
+constexpr int16_t kResolutions[] = {150, 300, 600, kFineResolution};
 
 enum class Conversion { Off, On, InFineMode };
 
@@ -46,7 +46,7 @@ constexpr CodeValue<uint32_t, int> kTonerPercentages[] = {{2, 75}, {3, 50}};
 Rendering RenderingOf(CApiDriverCore& core) {
   const ConversionRow* row = FindRow(kConversions, ModelOf(core).resolutionConversion);
   if (row == nullptr) return kOtherRendering;
-  return DevModeOf(core).dmPrintQuality == kHighResolution ? row->high : row->normal;
+  return DevModeOf(core).dmPrintQuality == kFineResolution ? row->high : row->normal;
 }
 
 bool ConvertsInFineMode(const MdBase& model, const JobSettings& job) {

@@ -147,7 +147,7 @@ void Bitmap::SetColors(const Entry* table, uint32_t count) {
     if (table != nullptr) {
       m_Colors[i] = {table[i].red, table[i].green, table[i].blue};
     } else {
-      const auto level = static_cast<uint8_t>(i * UINT8_MAX / (values - 1));
+      const auto level = static_cast<uint8_t>(i * UINT8_MAX / std::max<size_t>(values - 1, 1));
       m_Colors[i] = {level, level, level};
     }
   }

@@ -6,6 +6,7 @@
 #include "common/saturate.h"
 #include "common/table.h"
 #include "jobcontrol/core/job_facts.h"
+#include "jobcontrol/pagesetup/model_id.h"
 #include "pdl/page/sheet.h"
 #include "pdl/pdl_pcl_xl.h"
 
@@ -79,11 +80,9 @@ int16_t AddEnvelopeShift(int16_t dpi, int16_t value) {
 }
 
 bool IsReverseEnvelopeModel(CApiDriverCore& core) {
-  constexpr uint32_t kClassTwoCodes[] = {89, 90, 92, 93, 96, 98};
-  constexpr uint32_t kClassThreeCodes[] = {58, 59, 60};
-  const MdBase& model = ModelOf(core);
-  return (model.modelClass == 2 && IsOneOf(model.ModelCode(), kClassTwoCodes)) ||
-         (model.modelClass == 3 && IsOneOf(model.ModelCode(), kClassThreeCodes));
+  constexpr ModelId kModels[] = {{2, 89}, {2, 90}, {2, 92}, {2, 93}, {2, 96},
+                                 {2, 98}, {3, 58}, {3, 59}, {3, 60}};
+  return IsOneOf(ModelIdOf(ModelOf(core)), kModels);
 }
 
 bool LacksJapaneseEnvelopes(CApiDriverCore& core) {
