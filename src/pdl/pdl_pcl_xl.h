@@ -584,6 +584,7 @@ class CPdlPclXL : public Implementation<CApiPDL>, public CPDLInit {
   // Text. Kept from run to run, to spare each its allocations.
   TextSpacing m_TextSpacing;
   std::vector<uint16_t> m_TextCodes;
+  std::vector<uint8_t> m_FontSubBuffer;
 };
 
 template <typename Body>

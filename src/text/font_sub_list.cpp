@@ -1,6 +1,7 @@
 #include "text/font_sub_list.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "common/code_page.h"
 #include "common/records.h"
@@ -51,12 +52,25 @@ std::u16string_view NameBeforeStyle(const DeviceFont& font) {
   return font.family.substr(0, start - 1);
 }
 
+template <typename Record>
+std::vector<Record> RecordsIn(std::span<const uint8_t> value,
+                              std::optional<std::u16string_view> onlyFace) {
+  std::vector<Record> records;
+  for (; value.size() >= sizeof(Record); value = value.subspan(sizeof(Record))) {
+    Record record{};
+    std::memcpy(&record, value.data(), sizeof(record));
+    if (!onlyFace || IsSameFaceName(FieldText(record.face), *onlyFace)) records.push_back(record);
+  }
+  return records;
+}
+
 }  // namespace
 
 std::span<const FontSubRecord> CFontSubList::GetFontSubData(bool rebuild) {
   m_Table.clear();
   if (!rebuild) {
-    m_Table = ReadStoredTable(std::nullopt);
+    std::vector<uint8_t> buffer;
+    m_Table = ReadStoredTable(std::nullopt, buffer);
   } else if (EnsureLists() == FontListResult::Ok) {
     BuildDefaultTable();
   } else {
@@ -115,27 +129,22 @@ bool CFontSubList::SetRegData(const char16_t* name, uint32_t type,
 }
 
 // Empty when the value has changed its size since it was asked for.
-template <typename Record>
-std::vector<Record> CFontSubList::ReadRecords(uint32_t size,
-                                              std::optional<std::u16string_view> onlyFace) {
-  std::vector<Record> records(size / sizeof(Record));
-  uint32_t sizeRead = size;
-  if (!GetRegData(kTableValue, records.data(), sizeRead) || sizeRead != size) records.clear();
-  std::erase_if(records, [onlyFace](const Record& record) {
-    return onlyFace && !IsSameFaceName(FieldText(record.face), *onlyFace);
-  });
-  return records;
-}
-
-std::vector<FontSubRecord> CFontSubList::ReadStoredTable(
-    std::optional<std::u16string_view> onlyFace) {
+std::span<const uint8_t> CFontSubList::ReadStoredValue(std::vector<uint8_t>& buffer) {
   uint32_t size = 0;
   GetRegData(kTableValue, nullptr, size);
   if (size == 0) return {};
-  if (size % sizeof(StoredFontSubRecord) == 0) {
-    return FromStoredRecords(ReadRecords<StoredFontSubRecord>(size, onlyFace));
+  buffer.resize(size);
+  if (!GetRegData(kTableValue, buffer.data(), size) || size != buffer.size()) return {};
+  return buffer;
+}
+
+std::vector<FontSubRecord> CFontSubList::ReadStoredTable(
+    std::optional<std::u16string_view> onlyFace, std::vector<uint8_t>& buffer) {
+  const std::span<const uint8_t> value = ReadStoredValue(buffer);
+  if (value.size() % sizeof(StoredFontSubRecord) == 0) {
+    return FromStoredRecords(RecordsIn<StoredFontSubRecord>(value, onlyFace));
   }
-  if (size % sizeof(FontSubRecord) == 0) return ReadRecords<FontSubRecord>(size, onlyFace);
+  if (value.size() % sizeof(FontSubRecord) == 0) return RecordsIn<FontSubRecord>(value, onlyFace);
   DebugPrint("CFontSubList::GetFontSubData(): Error - Invalid Font Substitution Table!\n");
   return {};
 }

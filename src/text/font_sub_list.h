@@ -47,9 +47,10 @@ class CFontSubList {
 
   // Reads the stored table, or builds the default one. It is valid until the next such call.
   std::span<const FontSubRecord> GetFontSubData(bool rebuild = false);
-  // The stored records of one face. When there are none, the resident fonts are not listed at all.
-  std::vector<FontSubRecord> GetRecordsOf(std::u16string_view face) {
-    return ReadStoredTable(face);
+  // The stored records of one face. When there are none, the resident fonts are not listed at all,
+  // and nothing is allocated once `buffer`, into which the table is read, has grown to its size.
+  std::vector<FontSubRecord> GetRecordsOf(std::u16string_view face, std::vector<uint8_t>& buffer) {
+    return ReadStoredTable(face, buffer);
   }
 
   // Builds and stores the default table, unless one is stored and is to be kept.
@@ -82,9 +83,9 @@ class CFontSubList {
 
   bool GetRegData(const char16_t* name, void* buffer, uint32_t& size);
   bool SetRegData(const char16_t* name, uint32_t type, std::span<const std::byte> data);
-  template <typename Record>
-  std::vector<Record> ReadRecords(uint32_t size, std::optional<std::u16string_view> onlyFace);
-  std::vector<FontSubRecord> ReadStoredTable(std::optional<std::u16string_view> onlyFace);
+  std::span<const uint8_t> ReadStoredValue(std::vector<uint8_t>& buffer);
+  std::vector<FontSubRecord> ReadStoredTable(std::optional<std::u16string_view> onlyFace,
+                                             std::vector<uint8_t>& buffer);
 
   FontListResult EnumTrueTypeFaces();
   void AddFace(std::u16string_view face);

@@ -57,10 +57,12 @@ std::u16string_view GetFontFaceName(CApiDriverSettings& settings, FontDesc& font
   return endsWithStyle ? WithoutStyle(face, CoreText(font.styleName)) : face;
 }
 
-void SubstituteDeviceFont(CApiDriverSettings& settings, FontDesc& font) {
+void SubstituteDeviceFont(CApiDriverSettings& settings, FontDesc& font,
+                          std::vector<uint8_t>& tableBuffer) {
   if (font.flags.glyphIndices) return;
   CFontSubList list(settings);
-  for (const FontSubRecord& record : list.GetRecordsOf(GetFontFaceName(settings, font))) {
+  const std::u16string_view face = GetFontFaceName(settings, font);
+  for (const FontSubRecord& record : list.GetRecordsOf(face, tableBuffer)) {
     // A table may outlive the model that it was made for.
     if (!FindDeviceFont(settings, record.deviceFontId)) continue;
     font.flags.deviceFont = true;

@@ -111,7 +111,8 @@ std::optional<TextMode> ModeForDownloadOption(CApiDriverCore& core, const TextOu
   return font.flags.trueType ? std::optional(asked) : std::nullopt;
 }
 
-std::optional<TextMode> ModeForSubstituteOption(CApiDriverCore& core, const TextOutRecord& record) {
+std::optional<TextMode> ModeForSubstituteOption(CApiDriverCore& core, const TextOutRecord& record,
+                                                std::vector<uint8_t>& tableBuffer) {
   FontDesc& font = DescOf(record);
   const DevMode& devMode = DevModeOf(core);
   const bool shiftJis = font.charset == Charset::ShiftJis;
@@ -125,7 +126,7 @@ std::optional<TextMode> ModeForSubstituteOption(CApiDriverCore& core, const Text
   }
   if (font.flags.glyphIndices) return std::nullopt;
 
-  SubstituteDeviceFont(SettingsOf(core), font);
+  SubstituteDeviceFont(SettingsOf(core), font, tableBuffer);
   if (!font.IsResident()) return std::nullopt;
   const std::span<const uint16_t> codes = CodesOf(record);
   if (shiftJis || font.faceName == nullptr || codes.empty() || IsSingleByte(codes.front())) {
@@ -156,13 +157,14 @@ TextMode ModeForFont(CApiDriverCore& core, const TextOutRecord& record, TextMode
 
 }  // namespace
 
-TextMode GetTextMode(CApiDriverCore& core, const TextOutRecord& record) {
+TextMode GetTextMode(CApiDriverCore& core, const TextOutRecord& record,
+                     std::vector<uint8_t>& tableBuffer) {
   const auto asked = static_cast<TextMode>(DevModeOf(core).dmTTOption);
   std::optional<TextMode> mode;
   if (asked == TextMode::Download || asked == TextMode::Outline) {
     mode = ModeForDownloadOption(core, record, asked);
   } else if (asked == TextMode::Resident) {
-    mode = ModeForSubstituteOption(core, record);
+    mode = ModeForSubstituteOption(core, record, tableBuffer);
   } else {
     const bool resident = record.glyphIndices == nullptr && DescOf(record).flags.deviceFont;
     mode = resident ? TextMode::Resident : TextMode::Bitmap;

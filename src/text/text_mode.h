@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "voxmod/driver_core.h"
 #include "voxmod/font.h"
@@ -12,8 +13,9 @@ namespace voxmod {
 enum class TextMode : int16_t { Bitmap = 1, Download, Resident, Outline, LargeBitmap };
 
 // Decides afresh for each run. It may give the run's font a resident substitute, or take its
-// residence away.
-TextMode GetTextMode(CApiDriverCore& core, const TextOutRecord& record);
+// residence away. The substitution table is read into `tableBuffer`, which serves run after run.
+TextMode GetTextMode(CApiDriverCore& core, const TextOutRecord& record,
+                     std::vector<uint8_t>& tableBuffer);
 
 // Whether the run holds an end-user-defined character, or a glyph index that its font lacks.
 bool HasEudcOrMissingGlyph(const TextOutRecord& record);

@@ -44,7 +44,7 @@ uint32_t CPdlPclXL::EmitTextOut(uint32_t /*context*/, const TextOutRecord* recor
 }
 
 void CPdlPclXL::SendTextRun(const TextOutRecord& record) {
-  const TextMode mode = GetTextMode(*m_pDriverCore, record);
+  const TextMode mode = GetTextMode(*m_pDriverCore, record, m_FontSubBuffer);
   const bool bitmap = mode == TextMode::Bitmap || mode == TextMode::LargeBitmap;
   const bool resident = mode == TextMode::Resident;
   if (!bitmap && !resident && record.font->GetTrueTypeSource() == nullptr) return;

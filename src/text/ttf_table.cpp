@@ -26,7 +26,7 @@ std::span<const uint8_t> Find(const CSlotArray<TtfTable>& records, uint32_t tag)
 
 void TtfTable::SetData(uint32_t tag, std::span<const uint8_t> bytes) {
   std::vector<uint8_t> data((bytes.size() + kWordSize - 1) / kWordSize * kWordSize);
-  std::ranges::copy(bytes, data.begin());
+  std::copy(bytes.begin(), bytes.end(), data.begin());
   m_nTag = tag;
   m_nLength = bytes.size();
   m_Data = std::move(data);

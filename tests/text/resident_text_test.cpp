@@ -96,6 +96,7 @@ TEST_F(ResidentText, SubstituteIsTheFirstUsableRecordOfTheFaceInItsStyle) {
       {fullField.c_str(), u"Regular", 400, false, 6, false},
       {longFace.c_str(), u"Regular", 400, false, 0, false},
   };
+  std::vector<uint8_t> tableBuffer;
   for (const auto& c : cases) {
     SCOPED_TRACE(&c - cases);
     FontDesc run = desc;
@@ -103,7 +104,7 @@ TEST_F(ResidentText, SubstituteIsTheFirstUsableRecordOfTheFaceInItsStyle) {
     run.styleName = c.style;
     run.weight = c.weight;
     run.flags.italic = c.italic;
-    SubstituteDeviceFont(settings, run);
+    SubstituteDeviceFont(settings, run, tableBuffer);
     EXPECT_EQ(run.deviceFontId, c.id);
     EXPECT_EQ(run.IsResident(), c.id != 0);
     EXPECT_EQ(run.flags.simulatesBold || run.flags.simulatesItalic, c.simulated);
@@ -117,7 +118,8 @@ TEST_F(ResidentText, AShiftJisFontIsMatchedWholeAndHasNoVariants) {
   desc.styleName = u"Bold";
   desc.weight = 700;
   desc.flags.italic = true;
-  SubstituteDeviceFont(settings, desc);
+  std::vector<uint8_t> tableBuffer;
+  SubstituteDeviceFont(settings, desc, tableBuffer);
   EXPECT_EQ(desc.deviceFontId, 1);
   EXPECT_FALSE(desc.flags.italic);
 }

@@ -92,6 +92,7 @@ TEST_F(TextOut, CutsARunThatOneOperatorCannotCarry) {
 
 TEST_F(TextOut, AllocatesNothingForCharactersThatThePrinterHas) {
   job.core.written.reserve(1 << 20);
+  StoreSubstitutes({{u"Another Face", 1}});
   for (const bool glyphCodes : {false, true}) {
     for (const auto option :
          {TrueTypeOption::Bitmap, TrueTypeOption::Download, TrueTypeOption::Substitute}) {
@@ -119,6 +120,7 @@ class TextModes : public TextJob {
   void Check(int option, const std::vector<Case>& cases) {
     deviceFonts.Add(u"Helvetica");
     const FontDesc described = desc;
+    std::vector<uint8_t> tableBuffer;
     for (const Case& c : cases) {
       desc = described;
       SetText(u"A");
@@ -129,7 +131,7 @@ class TextModes : public TextJob {
       settings.printerData.clear();
       job.platform.ansiCodePage = 1252;
       c.change();
-      EXPECT_EQ(GetTextMode(job.core, record), c.mode) << c.name;
+      EXPECT_EQ(GetTextMode(job.core, record, tableBuffer), c.mode) << c.name;
     }
   }
 

@@ -179,7 +179,8 @@ void CutImageLeftSide(std::span<const uint8_t> row, size_t firstBit, std::span<u
   const size_t count = std::min(bytes.size(), result.size());
   std::ranges::fill(result.subspan(count), 0);
   if (shift == 0) {
-    std::ranges::copy(bytes.first(count), result.begin());
+    // Unlike the ranges form, which g++ 12 compiles to a loop over the bytes, this is a memmove.
+    std::copy_n(bytes.data(), count, result.data());
     return;
   }
   for (size_t i = 0; i < count; ++i) {
