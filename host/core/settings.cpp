@@ -51,7 +51,7 @@ bool ReadValue(const StoredValues& values, std::u16string_view name, void* buffe
   *size = static_cast<uint32_t>(found->second.size());
   if (buffer == nullptr) return true;
   if (*size > capacity) return false;
-  std::ranges::copy(found->second, static_cast<uint8_t*>(buffer));
+  std::copy_n(found->second.data(), *size, static_cast<uint8_t*>(buffer));
   return true;
 }
 

@@ -41,6 +41,8 @@ std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
 
   // A pipe has no size to ask for, so the file is read until it ends.
   std::vector<uint8_t> bytes;
+  const uintmax_t expected = std::filesystem::file_size(path, ignored);
+  if (expected < kMaxFileSize) bytes.reserve(expected + kChunkSize);
   while (file) {
     const size_t size = bytes.size();
     if (size >= kMaxFileSize) FailToRead(path, EFBIG);

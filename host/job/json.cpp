@@ -1,67 +1,31 @@
 #include "job/json.h"
 
 #include <charconv>
-#include <cmath>
-
-#include <nlohmann/json.hpp>
+#include <map>
 
 #include "job/files.h"
 
 namespace voxprint {
 namespace {
 
-using Json = nlohmann::json;
+using Children = JsonValue::Children;
 
 // No reader goes deeper, while a file may nest deeply enough to exhaust the stack.
 constexpr int kMaxDepth = 16;
-constexpr size_t kMaxQuotedLength = 40;
 
 // The steps from `from` to `target`, such as ".pages[2].draw".
-std::optional<std::string> StepsTo(const Json& from, const Json& target, int depth) {
+std::optional<std::string> StepsTo(const JsonValue& from, const JsonValue& target, int depth) {
   if (&from == &target) return "";
-  if (!from.is_structured() || depth == kMaxDepth) return std::nullopt;
-  size_t index = 0;
-  for (auto child = from.begin(); child != from.end(); ++child, ++index) {
-    const std::optional<std::string> rest = StepsTo(*child, target, depth + 1);
+  const auto* children = from.If<Children>();
+  if (children == nullptr || depth == kMaxDepth) return std::nullopt;
+  for (size_t index = 0; index < children->count; ++index) {
+    const JsonValue& child = children->All()[index];
+    const std::optional<std::string> rest = StepsTo(child, target, depth + 1);
     if (!rest) continue;
-    return (from.is_object() ? "." + child.key() : "[" + std::to_string(index) + "]") + *rest;
+    if (children->areMembers) return "." + std::string(child.key) + *rest;
+    return "[" + std::to_string(index) + "]" + *rest;
   }
   return std::nullopt;
-}
-
-std::string Describe(const Json& value) {
-  if (value.is_object()) return "an object";
-  if (value.is_array()) return "a list of " + std::to_string(value.size());
-  const std::string text = value.dump();
-  return text.size() <= kMaxQuotedLength ? text : "a long text";
-}
-
-std::string DescribeNumber(double number) {
-  const auto whole = static_cast<int64_t>(std::clamp<double>(number, INT32_MIN, INT32_MAX));
-  return static_cast<double>(whole) == number ? std::to_string(whole) : Json(number).dump();
-}
-
-// Programs that write job files do not all tell 2 from 2.0.
-std::optional<int64_t> WholeNumberOf(const Json& value) {
-  constexpr double kLargestExact = 0x1p53;
-  if (value.is_number_unsigned() && value.get<uint64_t>() > INT64_MAX) return std::nullopt;
-  if (value.is_number_integer()) return value.get<int64_t>();
-  if (!value.is_number_float()) return std::nullopt;
-  const auto number = value.get<double>();
-  if (std::trunc(number) != number || std::abs(number) > kLargestExact) return std::nullopt;
-  return static_cast<int64_t>(number);
-}
-
-std::unique_ptr<const Json> Parse(const std::filesystem::path& file, std::string_view text) {
-  try {
-    return std::make_unique<Json>(Json::parse(text));
-  } catch (const Json::exception& error) {
-    // The library puts its own error number first, and may quote any amount of the file last.
-    std::string_view reason = error.what();
-    reason.remove_prefix(reason.find(' ') + 1);
-    reason = reason.substr(0, reason.find("; last read"));
-    throw JobError(PathToUtf8(file), "not JSON: " + std::string(reason));
-  }
 }
 
 std::string_view AsText(const std::vector<uint8_t>& bytes) {
@@ -71,36 +35,40 @@ std::string_view AsText(const std::vector<uint8_t>& bytes) {
 }  // namespace
 
 bool JsonNode::IsObject() const {
-  return m_pValue->is_object();
+  const auto* children = m_pValue->If<Children>();
+  return children != nullptr && children->areMembers;
 }
 
 bool JsonNode::IsArray() const {
-  return m_pValue->is_array();
+  const auto* children = m_pValue->If<Children>();
+  return children != nullptr && !children->areMembers;
 }
 
 bool JsonNode::IsString() const {
-  return m_pValue->is_string();
+  return m_pValue->If<std::string_view>() != nullptr;
 }
 
 bool JsonNode::IsBool() const {
-  return m_pValue->is_boolean();
+  return m_pValue->If<bool>() != nullptr;
 }
 
 bool JsonNode::HasSameValue(JsonNode other) const {
-  return *m_pValue == *other.m_pValue;
+  return m_pValue->data == other.m_pValue->data;
 }
 
 void JsonNode::AllowKeys(Keys keys, std::span<const std::string_view> moreKeys) const {
-  for (const auto& [key, value] : Object().get_ref<const Json::object_t&>()) {
-    if (std::ranges::count(keys, key) == 0 && std::ranges::count(moreKeys, key) == 0) {
-      JsonNode(*m_pDocument, value).Fail("unknown key");
+  for (const JsonValue& member : Object()) {
+    if (std::ranges::count(keys, member.key) == 0 &&
+        std::ranges::count(moreKeys, member.key) == 0) {
+      JsonNode(*m_pDocument, member).Fail("unknown key");
     }
   }
 }
 
 std::optional<JsonNode> JsonNode::Find(std::string_view key) const {
-  const auto member = Object().find(key);
-  if (member == m_pValue->end()) return std::nullopt;
+  const std::span<const JsonValue> members = Object();
+  const auto member = std::ranges::find(members.rbegin(), members.rend(), key, &JsonValue::key);
+  if (member == members.rend()) return std::nullopt;
   return JsonNode(*m_pDocument, *member);
 }
 
@@ -111,39 +79,39 @@ JsonNode JsonNode::Get(std::string_view key) const {
 }
 
 std::vector<std::pair<std::string_view, JsonNode>> JsonNode::Members() const {
-  std::vector<std::pair<std::string_view, JsonNode>> members;
-  for (const auto& [key, value] : Object().get_ref<const Json::object_t&>()) {
-    members.emplace_back(key, JsonNode(*m_pDocument, value));
+  std::map<std::string_view, JsonNode> members;
+  for (const JsonValue& member : Object()) {
+    members.insert_or_assign(member.key, JsonNode(*m_pDocument, member));
   }
-  return members;
+  return {members.begin(), members.end()};
 }
 
 size_t JsonNode::Count() const {
   if (!IsArray()) FailExpecting("a list");
-  return m_pValue->size();
+  return std::get<Children>(m_pValue->data).count;
 }
 
 JsonNode JsonNode::At(size_t index) const {
   if (index >= Count()) FailExpecting("a list of at least " + std::to_string(index + 1));
-  return {*m_pDocument, (*m_pValue)[index]};
+  return {*m_pDocument, std::get<Children>(m_pValue->data).All()[index]};
 }
 
 bool JsonNode::AsBool() const {
   if (!IsBool()) FailExpecting("true or false");
-  return m_pValue->get<bool>();
+  return std::get<bool>(m_pValue->data);
 }
 
 std::string_view JsonNode::AsString() const {
   if (!IsString()) FailExpecting("a text");
-  return m_pValue->get_ref<const std::string&>();
+  return std::get<std::string_view>(m_pValue->data);
 }
 
 double JsonNode::AsNumber(double min, double max) const {
-  if (m_pValue->is_number()) {
-    const auto number = m_pValue->get<double>();
-    if (number >= min && number <= max) return number;
-  }
-  FailExpecting("a number from " + DescribeNumber(min) + " to " + DescribeNumber(max));
+  std::optional<double> number;
+  if (const auto* whole = m_pValue->If<int64_t>()) number = static_cast<double>(*whole);
+  if (const auto* other = m_pValue->If<double>()) number = *other;
+  if (number && *number >= min && *number <= max) return *number;
+  FailExpecting("a number from " + Describe(JsonNumber(min)) + " to " + Describe(JsonNumber(max)));
 }
 
 std::vector<uint8_t> JsonNode::AsHexBytes() const {
@@ -187,7 +155,7 @@ double JsonNode::NumberOr(std::string_view key, double fallback, double min, dou
 
 void JsonNode::Fail(std::string_view reason) const {
   std::string place = PathToUtf8(m_pDocument->m_File);
-  const std::string steps = StepsTo(*m_pDocument->m_pRoot, *m_pValue, 0).value_or("");
+  const std::string steps = StepsTo(m_pDocument->m_Root, *m_pValue, 0).value_or("");
   if (!steps.empty()) place += ": " + steps.substr(steps.starts_with('.') ? 1 : 0);
   throw JobError(place, reason);
 }
@@ -196,14 +164,14 @@ void JsonNode::FailExpecting(std::string_view what) const {
   Fail("expected " + std::string(what) + ", found " + Describe(*m_pValue));
 }
 
-const Json& JsonNode::Object() const {
+std::span<const JsonValue> JsonNode::Object() const {
   if (!IsObject()) FailExpecting("an object");
-  return *m_pValue;
+  return std::get<Children>(m_pValue->data).All();
 }
 
 int64_t JsonNode::AsInt64(int64_t min, int64_t max) const {
-  const std::optional<int64_t> number = WholeNumberOf(*m_pValue);
-  if (number && *number >= min && *number <= max) return *number;
+  const auto* number = m_pValue->If<int64_t>();
+  if (number != nullptr && *number >= min && *number <= max) return *number;
   FailExpecting("a whole number from " + std::to_string(min) + " to " + std::to_string(max));
 }
 
@@ -211,8 +179,12 @@ JsonDocument::JsonDocument(const std::filesystem::path& file)
     : JsonDocument(file, AsText(ReadFile(file))) {}
 
 JsonDocument::JsonDocument(std::filesystem::path file, std::string_view text)
-    : m_File(std::move(file)), m_pRoot(Parse(m_File, text)) {}
-
-JsonDocument::~JsonDocument() = default;
+    : m_File(std::move(file)) {
+  try {
+    m_Root = ParseJson(text, m_Arena);
+  } catch (const BadJson& error) {
+    throw JobError(PathToUtf8(m_File), std::string("not JSON: ") + error.what());
+  }
+}
 
 }  // namespace voxprint

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
-#include <memory>
+#include <memory_resource>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,9 +19,8 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "job/job_error.h"
+#include "job/json_value.h"
 
 namespace voxprint {
 
@@ -47,7 +46,8 @@ class JsonNode {
   // Whether the two hold the same data, wherever they stand.
   bool HasSameValue(JsonNode other) const;
 
-  // Objects. A reader first says which keys it knows, in one list or two.
+  // Objects. A reader first says which keys it knows, in one list or two. Of members with
+  // the same key the last counts, and Members sorts them by key.
   void AllowKeys(Keys keys, std::span<const std::string_view> moreKeys = {}) const;
   std::optional<JsonNode> Find(std::string_view key) const;
   JsonNode Get(std::string_view key) const;
@@ -104,14 +104,14 @@ class JsonNode {
 
  private:
   friend class JsonDocument;
-  JsonNode(const JsonDocument& document, const nlohmann::json& value)
+  JsonNode(const JsonDocument& document, const JsonValue& value)
       : m_pDocument(&document), m_pValue(&value) {}
 
-  const nlohmann::json& Object() const;
+  std::span<const JsonValue> Object() const;
   int64_t AsInt64(int64_t min, int64_t max) const;
 
   const JsonDocument* m_pDocument;
-  const nlohmann::json* m_pValue;
+  const JsonValue* m_pValue;
 };
 
 class JsonDocument {
@@ -121,15 +121,15 @@ class JsonDocument {
   JsonDocument(std::filesystem::path file, std::string_view text);
   JsonDocument(const JsonDocument&) = delete;
   JsonDocument& operator=(const JsonDocument&) = delete;
-  ~JsonDocument();
 
-  JsonNode Root() const { return {*this, *m_pRoot}; }
+  JsonNode Root() const { return {*this, m_Root}; }
 
  private:
   friend class JsonNode;
 
   std::filesystem::path m_File;
-  std::unique_ptr<const nlohmann::json> m_pRoot;
+  std::pmr::monotonic_buffer_resource m_Arena;
+  JsonValue m_Root;
 };
 
 }  // namespace voxprint

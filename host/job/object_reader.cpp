@@ -98,9 +98,12 @@ Clip MakeClip(JsonNode node, int32_t id) {
 }
 
 Surface MakeSurface(std::vector<uint8_t> file, uint16_t bitCount) {
-  // A JPEG stream is decoded too, because a damaged one would cost the page in the printer.
+  if (bitCount == kStreamBitCount) {
+    // A damaged JPEG stream would cost the page in the printer.
+    const Size size = CheckPicture(file);
+    return {size, std::move(file)};
+  }
   const DecodedPicture picture(file);
-  if (bitCount == kStreamBitCount) return {picture.GetSize(), std::move(file)};
   return {picture.GetSize(), bitCount, std::span<const Color>(picture.Pixels())};
 }
 

@@ -121,7 +121,7 @@ struct Feed {
   static int Read(void* user, char* buffer, int size) {
     Feed& feed = *static_cast<Feed*>(user);
     const size_t count = std::min<size_t>(size, feed.rest.size());
-    std::copy_n(feed.rest.begin(), count, buffer);
+    std::copy_n(feed.rest.data(), count, reinterpret_cast<uint8_t*>(buffer));
     feed.rest = feed.rest.subspan(count);
     if (count == 0) feed.ranOut = true;
     return static_cast<int>(count);
@@ -140,10 +140,29 @@ struct Feed {
 
 // The decoder leaves a pixel's opacity in the fourth byte.
 Color OverWhite(Color pixel) {
+  if (pixel.reserved == UINT8_MAX) return {pixel.red, pixel.green, pixel.blue};
   const auto blend = [opacity = pixel.reserved](uint8_t level) {
     return static_cast<uint8_t>(255 - ((255 - level) * opacity + 127) / 255);
   };
   return {blend(pixel.red), blend(pixel.green), blend(pixel.blue)};
+}
+
+using DecodedBytes = std::unique_ptr<void, void (*)(void*)>;
+
+DecodedBytes Decode(std::span<const uint8_t> file, int bytesPerPixel, Size& size) {
+  CheckBeforeDecoding(file);
+  Feed feed{file};
+  const stbi_io_callbacks callbacks{Feed::Read, Feed::Skip, Feed::IsAtEnd};
+  DecodedBytes pixels(stbi_load_from_callbacks(&callbacks, &feed, &size.width, &size.height,
+                                               nullptr, bytesPerPixel),
+                      stbi_image_free);
+  if (feed.ranOut) throw BadPicture(kCutShort);
+  if (!pixels || size.width < 1 || size.height < 1) {
+    const char* reason = pixels ? "no pixels" : stbi_failure_reason();
+    throw BadPicture("the picture is damaged or of an unsupported kind (" +
+                     std::string(reason != nullptr ? reason : "unknown") + ")");
+  }
+  return pixels;
 }
 
 }  // namespace
@@ -152,24 +171,20 @@ bool IsJpegFile(std::span<const uint8_t> file) {
   return StartsWith(file, kJpegSignature);
 }
 
+// Decoding to gray reads all of the file, and spares the making of the colours.
+Size CheckPicture(std::span<const uint8_t> file) {
+  Size size{};
+  Decode(file, 1, size);
+  return size;
+}
+
 DecodedPicture::DecodedPicture(std::span<const uint8_t> file)
-    : m_pPixels(nullptr, stbi_image_free) {
-  CheckBeforeDecoding(file);
-  Feed feed{file};
-  const stbi_io_callbacks callbacks{Feed::Read, Feed::Skip, Feed::IsAtEnd};
-  m_pPixels.reset(reinterpret_cast<Color*>(stbi_load_from_callbacks(
-      &callbacks, &feed, &m_Size.width, &m_Size.height, nullptr, sizeof(Color))));
-  if (feed.ranOut) throw BadPicture(kCutShort);
-  if (!m_pPixels || m_Size.width < 1 || m_Size.height < 1) {
-    const char* reason = m_pPixels ? "no pixels" : stbi_failure_reason();
-    throw BadPicture("the picture is damaged or of an unsupported kind (" +
-                     std::string(reason != nullptr ? reason : "unknown") + ")");
-  }
+    : m_pPixels(Decode(file, sizeof(Color), m_Size)) {
   for (Color& pixel : Pixels()) pixel = OverWhite(pixel);
 }
 
 std::span<Color> DecodedPicture::Pixels() const {
-  return {m_pPixels.get(), static_cast<size_t>(m_Size.width) * m_Size.height};
+  return {static_cast<Color*>(m_pPixels.get()), static_cast<size_t>(m_Size.width) * m_Size.height};
 }
 
 }  // namespace voxprint

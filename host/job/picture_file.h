@@ -17,6 +17,9 @@ class BadPicture : public std::runtime_error {
 
 bool IsJpegFile(std::span<const uint8_t> file);
 
+// Answers the size of a picture whose pixels are not needed. Throws as DecodedPicture does.
+Size CheckPicture(std::span<const uint8_t> file);
+
 // A picture as it looks on white paper.
 class DecodedPicture {
  public:
@@ -29,7 +32,7 @@ class DecodedPicture {
 
  private:
   Size m_Size{};
-  std::unique_ptr<Color, void (*)(void*)> m_pPixels;
+  std::unique_ptr<void, void (*)(void*)> m_pPixels;
 };
 
 }  // namespace voxprint

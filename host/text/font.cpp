@@ -45,7 +45,7 @@ Rect BoxAround(const Outline& outline, double margin) {
 }
 
 uint32_t CopyIfFits(std::span<const uint8_t> data, uint8_t* buffer, uint32_t size) {
-  if (data.size() <= size) std::ranges::copy(data, buffer);
+  if (data.size() <= size) std::copy_n(data.data(), data.size(), buffer);
   return static_cast<uint32_t>(data.size());
 }
 

@@ -31,6 +31,23 @@ TEST(Json, TakesOnlyWholeNumbersThatFitAsIntegers) {
   }
 }
 
+TEST(Json, TakesTheLastOfTwoMembersWithOneKey) {
+  const JsonDocument document("job.json", R"({"b": 1, "a": [{}, []], "b": 2})");
+  EXPECT_EQ(document.Root().Get("b").AsInteger<int>(), 2);
+  const auto members = document.Root().Members();
+  ASSERT_EQ(members.size(), 2U);
+  EXPECT_EQ(members[1].second.AsInteger<int>(), 2);
+}
+
+TEST(Json, ComparesValuesWhereverTheyStand) {
+  const JsonDocument document("job.json", R"({"it": {"a": [2, []]}, "same": {"a": [2.0, []]},
+      "others": [{"b": [2, []]}, {"a": [3, []]}, {"a": [2, {}]}, {"a": [2]}]})");
+  const JsonNode it = document.Root().Get("it");
+  const JsonNode others = document.Root().Get("others");
+  EXPECT_TRUE(it.HasSameValue(document.Root().Get("same")));
+  for (size_t i = 0; i < others.Count(); ++i) EXPECT_FALSE(it.HasSameValue(others.At(i))) << i;
+}
+
 TEST(Json, KeepsAnErrorOnOneLineHoweverDeepTheFileNests) {
   const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
   const JsonDocument document("job.json", R"({"a": )" + deep + R"(, "x\ny": 1})");
