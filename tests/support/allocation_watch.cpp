@@ -2,6 +2,7 @@
 // sanitizer brings its own and insists that they be used in pairs.
 #include "support/allocation_watch.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 
@@ -10,11 +11,18 @@ namespace {
 
 thread_local AllocationWatch* activeWatch = nullptr;
 
+void CountBytes(ptrdiff_t change) {
+  if (!activeWatch) return;
+  activeWatch->bytes += change;
+  activeWatch->peakBytes = std::max(activeWatch->peakBytes, activeWatch->bytes);
+}
+
 void* TryAllocate(size_t size) {
   if (activeWatch && activeWatch->count++ >= activeWatch->allowed) {
     if (activeWatch->failsOnce) activeWatch->allowed = SIZE_MAX;
     return nullptr;
   }
+  CountBytes(static_cast<ptrdiff_t>(size));
   return std::malloc(size == 0 ? 1 : size);  // NOLINT(cppcoreguidelines-no-malloc)
 }
 
@@ -24,7 +32,8 @@ void* Allocate(size_t size) {
   return block;
 }
 
-void Release(void* block) {
+void Release(void* block, size_t size = 0) {
+  CountBytes(-static_cast<ptrdiff_t>(size));
   std::free(block);  // NOLINT(cppcoreguidelines-no-malloc)
 }
 
@@ -61,9 +70,9 @@ void operator delete(void* block) noexcept {
 void operator delete[](void* block) noexcept {
   Release(block);
 }
-void operator delete(void* block, size_t) noexcept {
-  Release(block);
+void operator delete(void* block, size_t size) noexcept {
+  Release(block, size);
 }
-void operator delete[](void* block, size_t) noexcept {
-  Release(block);
+void operator delete[](void* block, size_t size) noexcept {
+  Release(block, size);
 }

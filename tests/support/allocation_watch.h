@@ -18,6 +18,10 @@ struct AllocationWatch {
   size_t allowed;
   size_t count = 0;
   bool failsOnce = false;  // Only the first of them throws, which shows one that is swallowed.
+  // How much more of the heap is in use than at first, now and at the most. A block that is freed
+  // without its size stays counted; with g++ the standard containers give it.
+  ptrdiff_t bytes = 0;
+  ptrdiff_t peakBytes = 0;
 };
 
 }  // namespace voxmod::test
