@@ -42,6 +42,22 @@ TEST(SlotArray, RemovesOnlySlotsThatExist) {
   EXPECT_THAT(Values(array), ElementsAre(0));
 }
 
+TEST(SlotArray, InsertsAndRemovesSeveralSlotsAndPassesOverEmptyOnes) {
+  CSlotArray<int> array = Numbers(2);
+  array.InsertNew(2, 1, 3) = 7;
+  array.InsertEmpty(0, 2);
+  array.InsertEmpty(CSlotArray<int>::kAtEnd, 2);
+  EXPECT_EQ(array.GetCapacity(), 12u);
+  EXPECT_EQ(array.GetElementCount(1), 0u);
+  EXPECT_EQ(array.GetElementCount(5), 2u);
+  EXPECT_FALSE(array.Remove(nullptr));
+  EXPECT_THAT(Values(array), ElementsAre(0, 7, 0, 0, 1));
+  array.RemoveAt(CSlotArray<int>::kAtEnd, 4);
+  EXPECT_THAT(Values(array), ElementsAre(0, 7, 0));
+  array.RemoveAt(CSlotArray<int>::kAtEnd, 99);
+  EXPECT_TRUE(array.IsEmpty());
+}
+
 TEST(SlotArray, ShrinksOnlyOnceMoreThanEightSlotsAreFree) {
   CSlotArray<int> array = Numbers(16);
   array.RemoveAt(0, 8);
