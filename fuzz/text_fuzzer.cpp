@@ -148,7 +148,9 @@ class TextFuzzer {
     for (const char16_t* family : {u"Mincho", u"@Mincho", u"Symbol"}) m_DeviceFonts.Add(family);
     const std::u16string family = m_Input.WideText();
     m_DeviceFonts.Add(family, m_Input.WideText());
-    m_DeviceFonts.names.push_back(m_Input.Text());
+    // The stream reader takes a name of hexadecimal digits alone for a soft font's.
+    const std::string name = m_Input.Text();
+    m_DeviceFonts.names.push_back(name.empty() ? name : "Resident" + name);
 
     FakeSettings& settings = m_Job.settings;
     settings.deviceFonts = m_Input.RarelyNull(&m_DeviceFonts);
