@@ -65,7 +65,7 @@ void CPdlPclXL::SendCursor(Point position) {
 
 // At the fine resolution a long page has more dots than a signed 16-bit coordinate can count.
 int32_t CPdlPclXL::PageLimit() const {
-  return DevModeOf(*m_pDriverCore).dmPrintQuality == kFineResolution ? UINT16_MAX : INT16_MAX;
+  return SessionResolution(DevModeOf(*m_pDriverCore)) == kFineResolution ? UINT16_MAX : INT16_MAX;
 }
 
 void CPdlPclXL::PaintPendingStroke() {

@@ -46,7 +46,7 @@ constexpr CodeValue<uint32_t, int> kTonerPercentages[] = {{2, 75}, {3, 50}};
 Rendering RenderingOf(CApiDriverCore& core) {
   const ConversionRow* row = FindRow(kConversions, ModelOf(core).resolutionConversion);
   if (row == nullptr) return kOtherRendering;
-  return DevModeOf(core).dmPrintQuality == kFineResolution ? row->high : row->normal;
+  return SessionResolution(DevModeOf(core)) == kFineResolution ? row->high : row->normal;
 }
 
 bool ConvertsInFineMode(const MdBase& model, const JobSettings& job) {
@@ -72,7 +72,7 @@ int BitsPerPixel(CApiDriverCore& core) {
 // At any other resolution the printer keeps its own and scales the page, whose units the session
 // states.
 void CPDLInit::SendPJL_RESOLUTION(CApiDriverCore& core) {
-  const int16_t resolution = DevModeOf(core).dmPrintQuality;
+  const int16_t resolution = SessionResolution(DevModeOf(core));
   if (IsOneOf(resolution, kResolutions)) {
     PjlWriter(core).SetNumber("RESOLUTION", resolution, LineEnd::CrLf);
   }

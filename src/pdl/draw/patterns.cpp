@@ -81,7 +81,7 @@ void CPdlPclXL::SendPattern(uint16_t patternId, const Bitmap& bitmap, const Imag
 
 void CPdlPclXL::SendPatternOBJ(PaintSource source, uint16_t patternId, Point origin, Size size,
                                bool scaled) {
-  const int64_t dotsPerInch = DevModeOf(*m_pDriverCore).dmPrintQuality;
+  const int64_t dotsPerInch = SessionResolution(DevModeOf(*m_pDriverCore));
   const int64_t scale =
       scaled ? std::max<int64_t>(dotsPerInch * GetPatternScale() / kUsualResolution, 1) : 1;
   const Size16 tile{Enlarged(size.width, scale), Enlarged(size.height, scale)};

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/records.h"
+#include "common/resolution.h"
 #include "common/saturate.h"
 #include "common/table.h"
 #include "pdl/draw/objects.h"
@@ -100,7 +101,7 @@ void CPdlPclXL::SendLineDash(CApiPen& pen) {
   const PenDash dash = StyleOf(pen).dash;
   m_pPrinter->SetLineDash(dash == PenDash::UserStyle
                               ? UserDashes(pen, SettingsOf(*m_pDriverCore).GetDeviceCapsRecord())
-                              : BuiltInDashes(dash, DevModeOf(*m_pDriverCore).dmPrintQuality));
+                              : BuiltInDashes(dash, SessionResolution(DevModeOf(*m_pDriverCore))));
 }
 
 void CPdlPclXL::SendPenWidth(uint32_t width) {

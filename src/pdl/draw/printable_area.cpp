@@ -41,7 +41,7 @@ bool CPdlPclXL::RoundTextRegion(Rect& rect) {
   const bool turned = HasTurnedLimits(*m_pDriverCore, *job, devMode->dmOrientation);
   const PageGeometry::Limits limits = turned ? geometry->turned : geometry->normal;
   const int32_t scale =
-      devMode->dmPrintQuality == kFineResolution ? kFineResolution / kUsualResolution : 1;
+      SessionResolution(*devMode) == kFineResolution ? kFineResolution / kUsualResolution : 1;
   const int32_t right = limits.x * scale;
   const int32_t bottom = limits.y * scale;
   rect = {std::clamp(rect.left, 0, right), std::clamp(rect.top, 0, bottom),

@@ -41,7 +41,8 @@ bool SuitsExtensions(CApiDriverCore& core) {
   const MdBase& model = ModelOf(core);
   if (model.extensionResolution) return JobOf(core).extensionMode == model.extensionMode;
   const DevMode& devMode = DevModeOf(core);
-  return devMode.dmPrintQuality == kUsualResolution && devMode.dmYResolution == kUsualResolution;
+  return SessionResolution(devMode) == kUsualResolution &&
+         ResolutionOrUsual(devMode.dmYResolution) == kUsualResolution;
 }
 
 void SwitchOffUnsuitedExtensions(CApiDriverCore& core) {

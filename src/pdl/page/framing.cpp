@@ -25,7 +25,7 @@ std::string_view PermittedMediaName(CApiDriverCore& core, std::string_view name)
 
 void CPdlPclXL::OpenSession() {
   CApiDriverCore& core = *m_pDriverCore;
-  const uint16_t dpi = ResolutionOrUsual(DevModeOf(core).dmPrintQuality);
+  const uint16_t dpi = SessionResolution(DevModeOf(core));
   SendPclXLStreamHeader(core);
   m_pPrinter->BeginSession(Measure::Inch, dpi, dpi, ErrorReportOf(ModelOf(core)));
   m_pPrinter->OpenDataSource(SourceType::Default, DataOrg::LowByteFirst);

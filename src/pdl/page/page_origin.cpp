@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/records.h"
+#include "common/resolution.h"
 #include "common/saturate.h"
 #include "common/table.h"
 #include "jobcontrol/core/job_facts.h"
@@ -61,14 +62,14 @@ std::optional<Point> OwnOrigin(CApiDriverCore& core, uint8_t orientation, Envelo
 
   const auto axis = FlapAxis(core, orientation, rule);
   if (axis == nullptr) return std::nullopt;
-  origin.*axis = AddEnvelopeShift(DevModeOf(core).dmPrintQuality, margin);
+  origin.*axis = AddEnvelopeShift(SessionResolution(DevModeOf(core)), margin);
   return origin;
 }
 
 }  // namespace
 
 int16_t GetDefaultPageOrigin(CApiDriverCore& core) {
-  return DistancesAt(DevModeOf(core).dmPrintQuality).margin;
+  return DistancesAt(SessionResolution(DevModeOf(core))).margin;
 }
 
 int16_t GetEnvelopeShift(int16_t dpi) {
@@ -98,7 +99,7 @@ std::optional<Point> AdjustPageOrigin(CApiDriverCore& core, Point origin, uint8_
 
   if (const auto axis = FlapAxis(core, orientation, EnvelopeRule::ByModel)) {
     origin.*axis = std::min<int32_t>(origin.*axis, INT16_MAX) +
-                   GetEnvelopeShift(DevModeOf(core).dmPrintQuality);
+                   GetEnvelopeShift(SessionResolution(DevModeOf(core)));
   }
   return origin;
 }

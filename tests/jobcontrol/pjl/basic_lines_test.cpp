@@ -74,6 +74,7 @@ TEST(ResolutionLine, IsLeftOutForAResolutionThatThePrinterLacks) {
           {[](JobRig& r) { r.devMode.dmPrintQuality = 150; }, "@PJL SET RESOLUTION=150\r\n"},
           {[](JobRig& r) { r.devMode.dmPrintQuality = 1200; }, "@PJL SET RESOLUTION=1200\r\n"},
           {[](JobRig& r) { r.devMode.dmPrintQuality = 400; }, ""},
+          {[](JobRig& r) { r.devMode.dmPrintQuality = -4; }, "@PJL SET RESOLUTION=600\r\n"},
       });
 }
 

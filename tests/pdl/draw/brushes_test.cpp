@@ -123,7 +123,7 @@ TEST(PatternTile, GrowsWithResolutionAndScaleButNeverVanishes) {
     std::vector<int> tile;
   } cases[] = {
       {600, 1, false, {40000, 8}}, {1200, 1, false, {65535, 16}}, {300, 2, false, {10000, 2}},
-      {300, 3, false, {10000, 2}}, {1200, 1, true, {10000, 2}},
+      {300, 3, false, {10000, 2}}, {1200, 1, true, {10000, 2}},   {150, 1, false, {10000, 2}},
   };
   for (const auto& [dotsPerInch, patternScale, fixedSize, tile] : cases) {
     TestJob job;

@@ -167,7 +167,7 @@ TEST(Dash, OfABuiltInStyleGrowsWithTheResolution) {
       {300, PenDash::Dot, {7, 15}},
       {1200, PenDash::DashDot, {120, 60, 30, 60}},
       {600, PenDash::DashDotDot, {60, 30, 15, 30, 15, 30}},
-      {-4, PenDash::Dot, {1, 1}},
+      {150, PenDash::Dash, {15, 7}},
   };
   TestJob job;
   job.StartPage();

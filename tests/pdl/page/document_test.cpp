@@ -89,6 +89,37 @@ TEST(Document, HasASessionInTheJobsResolutionIfItHasOne) {
   }
 }
 
+// A dashed and a dotted line, a hatch and a 40 x 30 pattern: each is measured in the resolution.
+std::vector<std::string> DrawnAt(int16_t quality) {
+  TestJob job;
+  job.settings.devMode.dmPrintQuality = job.settings.devMode.dmYResolution = quality;
+  for (const PenDash dash : {PenDash::Dash, PenDash::Dot}) {
+    voxprint::Path path;
+    path.MoveTo({0, 0}).LineTo({100, 0});
+    PenStyle style{};
+    style.dash = dash;
+    voxprint::Pen pen(kBlack, 1, style);
+    StrokePathRecord record{};
+    record.path = &path;
+    record.pen = &pen;
+    record.mix = MixMode::CopyPen;
+    job->EmitStrokePath(0, &record);
+  }
+  Fill(job, voxprint::Brush(voxprint::Hatch::Cross, kBlack));
+  voxprint::Surface pattern({40, 30}, 1);
+  Fill(job, voxprint::Brush(pattern));
+  const Stream stream = job.Finish();
+  std::vector<std::string> drawn = stream.lines;
+  std::ranges::copy(stream.Texts(), std::back_inserter(drawn));
+  return drawn;
+}
+
+TEST(Document, DrawsAtAResolutionCodeAsAtTheUsualResolution) {
+  const std::vector<std::string> usual = DrawnAt(600);
+  for (const int16_t code : {0, -1, -2, -3, -4}) EXPECT_EQ(DrawnAt(code), usual) << code;
+  for (const int16_t quality : {150, 300, 1200}) EXPECT_NE(DrawnAt(quality), usual) << quality;
+}
+
 TEST(Document, CountsAPageAsColorByWhatItDraws) {
   TestJob job(ColorMode::Color);
   job.settings.device.metadata = true;

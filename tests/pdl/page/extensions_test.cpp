@@ -98,6 +98,8 @@ TEST_F(Forwarding, TheHookIsSwitchedOffForAJobThatItCannotServe) {
     return answer == 1;
   };
   EXPECT_TRUE(staysOn());
+  settings.devMode.dmPrintQuality = settings.devMode.dmYResolution = -4;
+  EXPECT_TRUE(staysOn());
   settings.devMode.dmYResolution = 300;
   EXPECT_FALSE(staysOn());
   settings.model.extensionResolution = true;
