@@ -36,13 +36,14 @@ int NumberAt(std::string_view text, size_t offset, size_t size) {
   return number;
 }
 
-// A line that begins with no date reads as a very old one.
+// A line that begins with no date reads as a very old one. An entry of a later year (the clock was
+// once set ahead) counts by its day of the year alone, and so cannot hold the log's front for ever.
 bool IsOld(std::string_view entry, const Date& today) {
   const Date date = {NumberAt(entry, 0, 4), NumberAt(entry, 5, 2), NumberAt(entry, 8, 2)};
   const int years = today.year - date.year;
-  if (years < 0) return false;
   if (years > 1) return true;
-  return years * DaysInYear(date.year) + GetDayOfYear(today) - GetDayOfYear(date) > kDaysKept;
+  const int daysOfLastYear = years == 1 ? DaysInYear(date.year) : 0;
+  return daysOfLastYear + GetDayOfYear(today) - GetDayOfYear(date) > kDaysKept;
 }
 
 std::string_view AfterFirstLine(std::string_view text) {

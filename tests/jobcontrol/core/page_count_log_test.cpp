@@ -18,12 +18,13 @@ constexpr const char16_t* kSwitchKey = u"SOFTWARE\\Brivane Selo\\Shared Files";
 constexpr const char16_t* kSwitch = u"IsColorPageCounterLog";
 const std::string kHeader = "[Date, Job Name, Color Page Count, Monochrome Page Count]\r\n";
 const std::string kEntry = "2025/01/10 08:05:09, Report, Color = 2, Mono = 5";
+constexpr SystemTime kToday = {2025, 1, 5, 10, 8, 5, 9, 0};
 
 class PageCountLog : public testing::Test {
  protected:
   PageCountLog() {
     platform.SetDword(RegistryHive::LocalMachine, kSwitchKey, kSwitch, 1);
-    platform.localTime = {2025, 1, 5, 10, 8, 5, 9, 0};
+    platform.localTime = kToday;
     platform.TurnTraceOn();
   }
 
@@ -82,15 +83,25 @@ TEST_F(PageCountLog, HasItsOwnPathCopiesAndConversionOnTheNarrowTextPlatform) {
 }
 
 TEST_F(PageCountLog, DropsEntriesFromItsFrontUntilOneIsWithin30Days) {
-  const std::pair<const char*, const char*> cases[] = {
+  constexpr SystemTime kMarch10 = {2025, 3, 1, 10, 8, 5, 9, 0};
+  const struct {
+    const char* before;
+    const char* kept;
+    SystemTime today = kToday;
+  } cases[] = {
       {"2024/12/10 a\r\n2024/12/11 b", "2024/12/11 b"},
       {"2024/11/01 a\r\n2025/01/05 b\r\n2024/10/01 c", "2025/01/05 b\r\n2024/10/01 c"},
       {"2023/12/31 a\r\n2025/06/01 b", "2025/06/01 b"},
       {"2026/01/01 a", "2026/01/01 a"},
       {"\r\nnonsense\r\n2024/99/99 a\r\n2024/12/31 b", "2024/12/31 b"},
       {"2024/01/01 a\r\n20", ""},
+      {"2026/01/02 a\r\n2024/01/01 b\r\n2025/03/01 c", "2025/03/01 c", kMarch10},
+      {"2025/12/31 a\r\n2024/01/01 b", "2025/12/31 a\r\n2024/01/01 b", kMarch10},
   };
-  for (const auto& [before, kept] : cases) {
+  // The new entry has the same date whatever day it is.
+  core.jobInfo = JobInfo{kToday};
+  for (const auto& [before, kept, today] : cases) {
+    platform.localTime = today;
     Log() = kHeader + before;
     EXPECT_TRUE(LogJob());
     EXPECT_EQ(Log(), kHeader + kept + "\r\n" + kEntry);
