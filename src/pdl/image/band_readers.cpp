@@ -35,8 +35,9 @@ void CPdlPclXL::GetReverseBitmapDirect(const Bitmap& band, std::span<uint8_t> ro
 void CPdlPclXL::GetReverseBitmapIndexed(const Bitmap& band, std::span<uint8_t> rows) {
   const size_t rowSize = PaddedRowSize(band.Width(), band.BitCount());
   const size_t firstBit = band.FirstColumn() * band.BitCount();
+  const size_t bits = static_cast<size_t>(band.Width()) * band.BitCount();
   for (int32_t line = 0; line < band.Height(); ++line) {
-    CutImageLeftSide(band.Row(line), firstBit,
+    CutImageLeftSide(band.Row(line), firstBit, bits,
                      rows.subspan(static_cast<size_t>(line) * rowSize, rowSize));
   }
   if (IsLookingForColor()) m_bColorUsed = IsColorBitmapIndexed(band);

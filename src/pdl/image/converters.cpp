@@ -22,6 +22,11 @@ constexpr size_t ShiftOf(size_t column) {
   return 8 - kBits - column * kBits % 8;
 }
 
+// The highest `count` bits of a byte, which hold its leftmost pixels.
+constexpr uint8_t LeadingBits(size_t count) {
+  return static_cast<uint8_t>(~(UINT8_MAX >> count));
+}
+
 template <size_t kBits>
 unsigned IndexAt(const uint8_t* row, size_t column) {
   return row[column * kBits / 8] >> ShiftOf<kBits>(column) & kLargestValue<kBits>;
@@ -173,20 +178,24 @@ PixelFetchFunc FetcherOf(PixelFormat format) {
   return FindRow(kConverters, format)->fetch;
 }
 
-void CutImageLeftSide(std::span<const uint8_t> row, size_t firstBit, std::span<uint8_t> result) {
+void CutImageLeftSide(std::span<const uint8_t> row, size_t firstBit, size_t bits,
+                      std::span<uint8_t> result) {
   const std::span<const uint8_t> bytes = row.subspan(firstBit / 8);
   const size_t shift = firstBit % 8;
-  const size_t count = std::min(bytes.size(), result.size());
+  const size_t count = std::min({bytes.size(), result.size(), (bits + 7) / 8});
   std::ranges::fill(result.subspan(count), 0);
   if (shift == 0) {
     // Unlike the ranges form, which g++ 12 compiles to a loop over the bytes, this is a memmove.
     std::copy_n(bytes.data(), count, result.data());
-    return;
+  } else {
+    for (size_t i = 0; i < count; ++i) {
+      const uint8_t next = i + 1 < bytes.size() ? bytes[i + 1] : 0;
+      result[i] = static_cast<uint8_t>(bytes[i] << shift | next >> (8 - shift));
+    }
   }
-  for (size_t i = 0; i < count; ++i) {
-    const uint8_t next = i + 1 < bytes.size() ? bytes[i + 1] : 0;
-    result[i] = static_cast<uint8_t>(bytes[i] << shift | next >> (8 - shift));
-  }
+  // The rest of the last pixel's byte is beyond the picture, and goes as zeros whatever lies there.
+  const size_t lastByte = bits / 8;
+  if (lastByte < count) result[lastByte] &= LeadingBits(bits % 8);
 }
 
 bool IsColorBitmapDirect(std::span<const uint8_t> rows, int32_t width, size_t rowSize) {

@@ -23,8 +23,10 @@ using PixelFetchFunc = void (*)(std::span<const uint8_t> row, size_t column,
 
 PixelFetchFunc FetcherOf(PixelFormat format);
 
-// Copies a row from `firstBit` on to the start of `result`, which is filled up with zeros.
-void CutImageLeftSide(std::span<const uint8_t> row, size_t firstBit, std::span<uint8_t> result);
+// Copies `bits` bits of a row from `firstBit` on to the start of `result`, which is filled up with
+// zeros.
+void CutImageLeftSide(std::span<const uint8_t> row, size_t firstBit, size_t bits,
+                      std::span<uint8_t> result);
 
 // Whether a pixel is not a gray: of rows of red, green and blue bytes, or of an indexed bitmap.
 bool IsColorBitmapDirect(std::span<const uint8_t> rows, int32_t width, size_t rowSize);

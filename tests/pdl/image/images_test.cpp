@@ -289,6 +289,31 @@ TEST(BandReaders, CanKeepTheStoredOrderOfRows) {
   EXPECT_THAT(rows, ElementsAre(255, 0, 0, 0, 0, 255, 0, 0));
 }
 
+TEST(BandReaders, FillIndexedRowsWithZerosAfterTheLastPixel) {
+  const struct {
+    uint16_t bitCount;
+    int32_t sourceX;
+    int32_t width;
+    std::vector<uint8_t> row;
+  } cases[] = {
+      {1, 0, 8, {0xFF, 0, 0, 0}},           {1, 0, 5, {0xF8, 0, 0, 0}},
+      {1, 8, 5, {0xF8, 0, 0, 0}},           {1, 3, 8, {0xFF, 0, 0, 0}},
+      {1, 3, 9, {0xFF, 0x80, 0, 0}},        {1, 7, 2, {0xC0, 0, 0, 0}},
+      {1, 5, 27, {0xFF, 0xFF, 0xFF, 0xE0}}, {1, 1, 33, {0xFF, 0xFF, 0xFF, 0xFF, 0x80, 0, 0, 0}},
+      {4, 0, 3, {0xFF, 0xF0, 0, 0}},
+  };
+  TestJob job;
+  for (const auto& c : cases) {
+    // Every bit is set, beyond the picture as well as in it.
+    Surface surface({48, 1}, c.bitCount);
+    std::fill_n(surface.GetBits(), surface.GetStride(), 0xFF);
+    const Bitmap part = Bitmap::OfSurface(surface, nullptr)->Part({c.sourceX, 0, c.width, 1});
+    std::vector<uint8_t> rows(c.row.size(), 0xEE);
+    job->GetReverseBitmapIndexed(part, rows);
+    EXPECT_EQ(rows, c.row) << &c - cases;
+  }
+}
+
 TEST(PairCoder, CountsRunsOfUpTo256) {
   std::vector<uint8_t> data(258, 7);
   data.push_back(1);
