@@ -30,6 +30,7 @@ TEST(CodePages, ConvertBothWays) {
       {1258, u"Vie", "Vie"},
       {kUtf8CodePage, u"é\U0001F600", "\xC3\xA9\xF0\x9F\x98\x80"},
       {1252, {u'a', 0, u'b'}, {'a', 0, 'b'}},
+      {1252, u"å\u0081\u008D\u008F\u0090\u009Dz", "\xE5\x81\x8D\x8F\x90\x9Dz"},
       {1252, u"", ""},
   };
   for (const auto& c : cases) {
@@ -41,6 +42,7 @@ TEST(CodePages, ConvertBothWays) {
 TEST(CodePages, ReplaceWhatCannotBeConvertedAndGoOn) {
   const Platform& platform = GetPlatform();
   EXPECT_EQ(platform.ToNarrow(1252, u"a表b\U0001F600c"), "a?b??c");
+  EXPECT_EQ(platform.ToNarrow(1252, u"\u0080\u0081\u009F"), "?\x81?");
   EXPECT_EQ(platform.ToNarrow(kUtf8CodePage, std::u16string{u'a', 0xD83D}), "a\xEF\xBF\xBD");
   EXPECT_EQ(platform.ToWide(kUtf8CodePage, "a\xFFz\xC3"), u"a\uFFFDz\uFFFD");
   EXPECT_FALSE(platform.ToNarrow(12345, u"a"));

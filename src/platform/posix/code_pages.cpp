@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <memory>
+#include <span>
+#include <type_traits>
 
 #include "platform/platform.h"
 
@@ -24,16 +27,34 @@ constexpr LeadBytes kLeadBytes[] = {
     {950, 0x81, 0xFE}, {1361, 0x84, 0xD3}, {1361, 0xD8, 0xDE}, {1361, 0xE0, 0xF9},
 };
 
+// Code page 1252 gives these five bytes no character. Windows carries each over to the control
+// character of the same number, and back, where iconv refuses them.
+constexpr uint16_t kBytesWithoutCharacterIn1252[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+
 std::string EncodingName(uint32_t codePage) {
   return codePage == kUtf8CodePage ? "UTF-8" : "CP" + std::to_string(codePage);
 }
 
+// The units that a code page carries over unchanged, both ways, where iconv refuses them.
+std::span<const uint16_t> KeptUnits(uint32_t codePage) {
+  return codePage == 1252 ? kBytesWithoutCharacterIn1252 : std::span<const uint16_t>();
+}
+
+// The number of the unit at `in`, which need not be aligned for it.
+template <typename From>
+uint16_t UnitAt(const char* in) {
+  From unit;
+  std::memcpy(&unit, in, sizeof(From));
+  return static_cast<std::make_unsigned_t<From>>(unit);
+}
+
 // Like Windows, and unlike iconv, this goes on past a unit that cannot be converted and puts
-// `replacement` in its place.
+// `replacement` in its place, or the unit itself when it is one of `kept`.
 template <typename To, typename From>
 std::optional<std::basic_string<To>> Convert(const std::string& to, const std::string& from,
                                              std::basic_string_view<From> text,
-                                             std::basic_string_view<To> replacement) {
+                                             std::basic_string_view<To> replacement,
+                                             std::span<const uint16_t> kept) {
   iconv_t opened = iconv_open(to.c_str(), from.c_str());
   if (reinterpret_cast<intptr_t>(opened) == -1) return std::nullopt;
   const std::unique_ptr<void, int (*)(iconv_t)> converter(opened, iconv_close);
@@ -44,16 +65,21 @@ std::optional<std::basic_string<To>> Convert(const std::string& to, const std::s
   size_t inLeft = text.size() * sizeof(From);
   char* out = reinterpret_cast<char*>(result.data());
   size_t outLeft = result.size() * sizeof(To);
-  const size_t replacementSize = replacement.size() * sizeof(To);
 
   while (inLeft > 0) {
     iconv(converter.get(), &in, &inLeft, &out, &outLeft);
     // Code pages with combining marks hold a letter back until they have seen the next one.
     iconv(converter.get(), nullptr, nullptr, &out, &outLeft);
     if (inLeft == 0) break;
-    if (outLeft < replacementSize) return std::nullopt;
-    out = std::copy_n(reinterpret_cast<const char*>(replacement.data()), replacementSize, out);
-    outLeft -= replacementSize;
+    const uint16_t unit = UnitAt<From>(in);
+    const To keptUnit[] = {static_cast<To>(unit)};
+    const std::basic_string_view<To> standIn = std::ranges::find(kept, unit) != kept.end()
+                                                   ? std::basic_string_view<To>(keptUnit, 1)
+                                                   : replacement;
+    const size_t standInSize = standIn.size() * sizeof(To);
+    if (outLeft < standInSize) return std::nullopt;
+    out = std::copy_n(reinterpret_cast<const char*>(standIn.data()), standInSize, out);
+    outLeft -= standInSize;
     in += sizeof(From);
     inLeft -= sizeof(From);
   }
@@ -65,12 +91,12 @@ std::optional<std::basic_string<To>> Convert(const std::string& to, const std::s
 
 std::optional<std::string> ToNarrow(uint32_t codePage, std::u16string_view text) {
   return Convert<char>(EncodingName(codePage), kUtf16, text,
-                       codePage == kUtf8CodePage ? "\xEF\xBF\xBD" : "?");
+                       codePage == kUtf8CodePage ? "\xEF\xBF\xBD" : "?", KeptUnits(codePage));
 }
 
 std::optional<std::u16string> ToWide(uint32_t codePage, std::string_view text) {
   return Convert<char16_t>(kUtf16, EncodingName(codePage), text,
-                           codePage == kUtf8CodePage ? u"\uFFFD" : u"?");
+                           codePage == kUtf8CodePage ? u"\uFFFD" : u"?", KeptUnits(codePage));
 }
 
 bool IsLeadByte(uint32_t codePage, uint8_t byte) {
