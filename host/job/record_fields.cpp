@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "drawing/geometry.h"
 #include "job/files.h"
@@ -12,11 +13,15 @@
 namespace voxprint {
 namespace {
 
-// A bit-field has no address, so a field is reached through a function.
+using Paths = std::vector<std::string>;
+
+// A bit-field has no address, so a field is reached through functions. The record that
+// `addPaths` takes only names its type.
 template <class Record>
 struct Field {
   std::string_view name;
   void (*read)(JsonNode node, Record& record);
+  void (*addPaths)(const Record* record, const std::string& path, Paths& paths);
 };
 
 template <class Record>
@@ -72,15 +77,38 @@ void Read(JsonNode node, Value& value) {
   }
 }
 
+// Adds the steps from the record to each single value that Read sets in `Value`, which the steps
+// in `path` reach.
+template <class Value>
+void AddPaths(const std::string& path, Paths& paths) {
+  using Element = std::remove_extent_t<Value>;
+  constexpr bool kIsText = std::is_same_v<Element, char> || std::is_same_v<Element, char16_t>;
+  if constexpr (std::is_array_v<Value> && !kIsText) {
+    for (size_t i = 0; i < std::extent_v<Value>; ++i) {
+      AddPaths<Element>(path + "[" + std::to_string(i) + "]", paths);
+    }
+  } else if constexpr (std::is_class_v<Value>) {
+    for (const Field<Value>& field : kFields<Value>) {
+      field.addPaths(nullptr, path + (path.empty() ? "" : ".") + std::string(field.name), paths);
+    }
+  } else {
+    paths.push_back(path);  // A number or a text.
+  }
+}
+
 // clang-format off
-#define MEMBER(name) {#name, [](JsonNode node, auto& record) { Read(node, record.name); }}
+#define MEMBER(name)                                                      \
+  {#name, [](JsonNode node, auto& record) { Read(node, record.name); },   \
+   [](const auto* record, const std::string& path, Paths& paths) {        \
+     AddPaths<decltype(record->name)>(path, paths);                       \
+   }}
 #define NUMBER(name)                                              \
   {#name, [](JsonNode node, auto& record) {                       \
     ReadNumber(node, [&](int64_t number) {                        \
       record.name = static_cast<decltype(record.name)>(number);   \
       return static_cast<int64_t>(record.name);                   \
     });                                                           \
-  }}
+  }, [](const auto*, const std::string& path, Paths& paths) { paths.push_back(path); }}
 
 template <> const Fields<DevMode> kFields<DevMode> = {
     MEMBER(dmDeviceName), NUMBER(dmSpecVersion), NUMBER(dmDriverVersion), NUMBER(dmSize),
@@ -90,7 +118,8 @@ template <> const Fields<DevMode> kFields<DevMode> = {
     NUMBER(dmYResolution), NUMBER(dmTTOption), NUMBER(dmCollate), MEMBER(dmFormName),
     NUMBER(dmLogPixels), NUMBER(dmBitsPerPel), NUMBER(dmPelsWidth), NUMBER(dmPelsHeight),
     NUMBER(dmNup), NUMBER(dmDisplayFrequency), NUMBER(dmICMMethod), NUMBER(dmICMIntent),
-    NUMBER(dmMediaType), NUMBER(dmDitherType), NUMBER(dmPanningWidth), NUMBER(dmPanningHeight),
+    NUMBER(dmMediaType), NUMBER(dmDitherType), NUMBER(dmReserved1), NUMBER(dmReserved2),
+    NUMBER(dmPanningWidth), NUMBER(dmPanningHeight),
 };
 
 template <> const Fields<MdBase> kFields<MdBase> = {
@@ -121,7 +150,7 @@ template <> const Fields<MdBase> kFields<MdBase> = {
 };
 
 template <> const Fields<ControlSetWord> kFields<ControlSetWord> = {
-    NUMBER(assigned), NUMBER(active),
+    NUMBER(assigned), NUMBER(active), NUMBER(reserved),
 };
 
 template <> const Fields<DeviceSettings> kFields<DeviceSettings> = {
@@ -225,7 +254,7 @@ template <> const Fields<PrinterSeparators> kFields<PrinterSeparators> = {
 };
 
 template <> const Fields<CarbonCopies::Entry> kFields<CarbonCopies::Entry> = {
-   
+    NUMBER(quantity), MEMBER(reserved),
 };
 
 template <> const Fields<CarbonCopies> kFields<CarbonCopies> = {
@@ -243,8 +272,8 @@ template <> const Fields<ColorMatching> kFields<ColorMatching> = {
 };
 
 template <> const Fields<ColorAdjustment> kFields<ColorAdjustment> = {
-    NUMBER(kind), NUMBER(hueMode), NUMBER(singleHue), MEMBER(hues), MEMBER(lightness),
-    MEMBER(contrast), MEMBER(saturation), MEMBER(levels), NUMBER(on),
+    NUMBER(kind), NUMBER(hueMode), NUMBER(reserved), NUMBER(singleHue), MEMBER(hues),
+    MEMBER(lightness), MEMBER(contrast), MEMBER(saturation), MEMBER(levels), NUMBER(on),
 };
 
 template <> const Fields<HoldWord> kFields<HoldWord> = {
@@ -361,5 +390,21 @@ void ReadFields(JsonNode node, PageDescriptor& record) {
 void ReadFields(JsonNode node, PageState& record) {
   Read(node, record);
 }
+
+template <class Record>
+std::vector<std::string> FieldPaths() {
+  Paths paths;
+  AddPaths<Record>("", paths);
+  return paths;
+}
+
+template std::vector<std::string> FieldPaths<DevMode>();
+template std::vector<std::string> FieldPaths<MdBase>();
+template std::vector<std::string> FieldPaths<DeviceSettings>();
+template std::vector<std::string> FieldPaths<OutputSettings>();
+template std::vector<std::string> FieldPaths<JobSettings>();
+template std::vector<std::string> FieldPaths<SystemInfo>();
+template std::vector<std::string> FieldPaths<PageDescriptor>();
+template std::vector<std::string> FieldPaths<PageState>();
 
 }  // namespace voxprint

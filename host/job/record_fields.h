@@ -5,6 +5,9 @@
 
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "job/json.h"
 #include "voxmod/driver_core.h"
 
@@ -18,5 +21,10 @@ void ReadFields(JsonNode node, voxmod::JobSettings& record);
 void ReadFields(JsonNode node, voxmod::SystemInfo& record);
 void ReadFields(JsonNode node, voxmod::PageDescriptor& record);
 void ReadFields(JsonNode node, voxmod::PageState& record);
+
+// The steps from one of those records to each single value that ReadFields can set in it, such as
+// "carbonCopies.entries[15].quantity". A text is one value.
+template <class Record>
+std::vector<std::string> FieldPaths();
 
 }  // namespace voxprint
