@@ -170,8 +170,10 @@ std::span<const JsonValue> JsonNode::Object() const {
 }
 
 int64_t JsonNode::AsInt64(int64_t min, int64_t max) const {
-  const auto* number = m_pValue->If<int64_t>();
-  if (number != nullptr && *number >= min && *number <= max) return *number;
+  std::optional<int64_t> whole;
+  if (const auto* number = m_pValue->If<int64_t>()) whole = *number;
+  if (const auto* zero = m_pValue->If<double>(); zero != nullptr && *zero == 0) whole = 0;
+  if (whole && *whole >= min && *whole <= max) return *whole;
   FailExpecting("a whole number from " + std::to_string(min) + " to " + std::to_string(max));
 }
 

@@ -100,7 +100,10 @@ JsonValue ParseJson(std::string_view text, std::pmr::monotonic_buffer_resource& 
 
 JsonValue JsonNumber(double number) {
   constexpr double kLargestExact = 0x1p53;
-  if (std::trunc(number) != number || std::abs(number) > kLargestExact) return {{}, number};
+  const bool isNegativeZero = number == 0 && std::signbit(number);
+  if (std::trunc(number) != number || std::abs(number) > kLargestExact || isNegativeZero) {
+    return {{}, number};
+  }
   return {{}, static_cast<int64_t>(number)};
 }
 

@@ -38,6 +38,7 @@ struct JsonValue {
 
   std::string_view key;  // Of a member.
   // Programs that write job files do not all tell 2 from 2.0, so both are held as the integer.
+  // -0.0 alone stays a double, to keep its sign, and still reads as the whole number 0.
   std::variant<std::monostate, bool, int64_t, double, std::string_view, Children> data;
 };
 

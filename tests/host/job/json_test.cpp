@@ -25,6 +25,7 @@ TEST(Json, TakesOnlyWholeNumbersThatFitAsIntegers) {
   };
   EXPECT_EQ(read("-128"), -128);
   EXPECT_EQ(read("1.2e2"), 120);
+  EXPECT_EQ(read("-0.0"), 0);
   for (const char* text :
        {"128", "1.5", "1e300", "18446744073709551615", "\"1\"", "true", "null"}) {
     EXPECT_THROW(read(text), JobError) << text;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -158,6 +159,18 @@ TEST(RecordFields, AJobFileReachesEveryNamedBitOfEachRecord) {
   EXPECT_EQ(UnreachedBytes<voxmod::SystemInfo>(), none) << "SystemInfo";
   EXPECT_EQ(UnreachedBytes<voxmod::PageDescriptor>(), none) << "PageDescriptor";
   EXPECT_EQ(UnreachedBytes<voxmod::PageState>(), none) << "PageState";
+}
+
+TEST(RecordFields, AFractionKeepsTheSignOfZero) {
+  const JsonDocument document("job.json", R"({"indexTabs": {"extension": -0.0},
+      "colorAdjustment": {"hues": [0.0, -0e5], "lightness": -0.0, "contrast": 0}})");
+  voxmod::JobSettings job{};
+  ReadFields(document.Root(), job);
+  EXPECT_TRUE(std::signbit(job.indexTabs.extension));
+  EXPECT_TRUE(std::signbit(job.colorAdjustment.hues[1]));
+  EXPECT_TRUE(std::signbit(job.colorAdjustment.lightness));
+  EXPECT_FALSE(std::signbit(job.colorAdjustment.hues[0]));
+  EXPECT_FALSE(std::signbit(job.colorAdjustment.contrast));
 }
 
 }  // namespace
