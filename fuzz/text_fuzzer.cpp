@@ -4,6 +4,7 @@
 #include "fuzz_job.h"
 #include "objects.h"
 #include "support/sample_font.h"
+#include "text/bitmap_font.h"
 #include "text/font_sub_list.h"
 
 namespace voxmod::test {
@@ -245,13 +246,30 @@ class TextFuzzer {
     };
     // Enough different fonts fill the cache.
     const bool manyFonts = count < 3 && m_Input.Byte() == UINT8_MAX;
-    for (size_t fonts = manyFonts ? 260 : 1; fonts > 0; --fonts) {
+    const size_t fontCount = manyFonts ? 260 : 1;
+    // Each font draws the run anew.
+    if (!Accepts(count * fontCount)) m_Job.core.glyphBitmaps.clear();
+    for (size_t fonts = fontCount; fonts > 0; --fonts) {
       m_Font.desc.descriptionWord += manyFonts;
       const FontDesc described = m_Font.desc;
       m_Job.pdl->EmitTextOut(0, &record);
       m_Font.desc = described;
       m_Font.tight.lent.clear();
     }
+  }
+
+  // Whether the core draws its glyph bitmap for a run of `glyphs` characters. Like the render
+  // helper, it refuses what would only make a run slow, counting pixels at the module's scale. One
+  // glyph may still be too large for a character of a soft font.
+  bool Accepts(size_t glyphs) {
+    constexpr uint64_t kMaxPixels = 1'000'000;
+    const auto& drawn = m_Job.core.glyphBitmaps;
+    if (drawn.empty()) return true;
+    // Every code of the run has the same bitmap.
+    const auto glyph = GlyphBitmaps(m_Job.core, m_Font.desc).Find(drawn.begin()->first);
+    if (!glyph) return true;
+    const BitmapSize size = glyph->ScaledSize();
+    return uint64_t{size.width} * size.height <= kMaxPixels / glyphs;
   }
 
   Input m_Input;
