@@ -22,10 +22,9 @@ void Fill(TestJob& job, voxprint::Brush&& brush) {
 }
 
 // Leaves a stroke that waits for others to merge with.
-void Stroke(TestJob& job) {
+void Stroke(TestJob& job, voxprint::Pen pen = voxprint::Pen()) {
   voxprint::Path path;
   path.MoveTo({0, 0}).LineTo({10, 10});
-  voxprint::Pen pen;
   StrokePathRecord record{};
   record.path = &path;
   record.pen = &pen;
@@ -94,16 +93,9 @@ std::vector<std::string> DrawnAt(int16_t quality) {
   TestJob job;
   job.settings.devMode.dmPrintQuality = job.settings.devMode.dmYResolution = quality;
   for (const PenDash dash : {PenDash::Dash, PenDash::Dot}) {
-    voxprint::Path path;
-    path.MoveTo({0, 0}).LineTo({100, 0});
     PenStyle style{};
     style.dash = dash;
-    voxprint::Pen pen(kBlack, 1, style);
-    StrokePathRecord record{};
-    record.path = &path;
-    record.pen = &pen;
-    record.mix = MixMode::CopyPen;
-    job->EmitStrokePath(0, &record);
+    Stroke(job, voxprint::Pen(kBlack, 1, style));
   }
   Fill(job, voxprint::Brush(voxprint::Hatch::Cross, kBlack));
   voxprint::Surface pattern({40, 30}, 1);
