@@ -1,8 +1,8 @@
 // The platform on Linux, which passes for Windows 10 on code page 1252 with a local account.
 //
 // It has no system libraries, fonts or help viewer. Messages go to standard error. The registry is
-// a file (registry_file.h), and the system directory, where the page-count log is kept, is the one
-// that the environment variable VOXMOD_SYSTEM_DIR names.
+// a file (registry_file.h), and the system directory, below which the page-count log is kept, is
+// the one that the environment variable VOXMOD_SYSTEM_DIR names.
 #include <arpa/inet.h>
 #include <dlfcn.h>
 #include <fcntl.h>
