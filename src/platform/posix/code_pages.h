@@ -1,4 +1,5 @@
-// Windows code pages through iconv. The code page is a real one, never kAnsiCodePage.
+// Windows code pages: 1252 as Windows converts it, the others through iconv. The code page is a
+// real one, never kAnsiCodePage.
 #pragma once
 
 #include <cstdint>
