@@ -59,8 +59,9 @@ bool PagesMustCarryCopies(CApiDriverCore& core) {
 
 }  // namespace
 
+// Without the printer's record no duplex unit is known: the page is simplex, as in PJL.
 DuplexBinding CPDLInit::GetXLDuplexBinding(CApiDriverCore& core) {
-  if (SettingsOf(core).GetDeviceSettings() == nullptr) return DuplexBinding::Horizontal;
+  if (SettingsOf(core).GetDeviceSettings() == nullptr) return DuplexBinding::Simplex;
   const DuplexMode binding = SheetBinding(core);
   if (binding == DuplexMode::Simplex) return DuplexBinding::Simplex;
   return binding == DuplexMode::LongEdge ? DuplexBinding::Vertical : DuplexBinding::Horizontal;

@@ -53,6 +53,19 @@ TEST(Binding, MakesTheJobSimplexWithoutADuplexUnit) {
   EXPECT_FALSE(r.job.duplex.enabled || r.job.duplex.automatic);
 }
 
+TEST(Binding, IsSimplexForACoreWithoutThePrintersRecord) {
+  ExpectSteps(CPDLInit::GetXLDuplexBinding,
+              {
+                  {[](JobRig& r) { r.settings.missing.device = true; }, DuplexBinding::Simplex},
+                  {AskDuplex, DuplexBinding::Simplex},
+                  {[](JobRig& r) {
+                     r.model.booklet = true;
+                     r.job.booklet.chosen = true;
+                   },
+                   DuplexBinding::Simplex},
+              });
+}
+
 TEST(Binding, HasItsPjlLines) {
   ExpectSteps(
       CPDLInit::SendPJL_DUPLEX,
