@@ -125,13 +125,13 @@ const DeviceCapsRecord* Settings::GetDeviceCapsRecord() {
 }
 
 void* Settings::GetSettingsRecord(RecordId id, uint32_t) {
-  return id == RecordId::Job ? &job : nullptr;
+  return id == RecordId::Job ? GetJobSettings() : nullptr;
 }
 
 const void* Settings::GetModelData(ModelItem item, uint32_t index) {
   switch (item) {
     case ModelItem::Base:
-      return &model;
+      return GetModelRecord();
     case ModelItem::Forms:
       return index < KnownPapers().size() ? &KnownPapers()[index].form : nullptr;
     case ModelItem::MediaTypes:

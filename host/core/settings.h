@@ -35,6 +35,15 @@ class Settings : public Implementation<CApiDriverSettings> {
   OutputSettings output{};
   OptionTable options{};
   SystemInfo systemInfo{};
+  // The records that the core does not supply: it answers null for them.
+  struct Missing {
+    bool model = false;
+    bool job = false;
+    bool device = false;
+    bool output = false;
+    bool systemInfo = false;
+  };
+  Missing missing;
   std::vector<SourceEntry> sources;
   std::vector<UnitEntry> units;
   StoredValues stored;  // The one store behind all the operations on the printer's values.
@@ -44,13 +53,13 @@ class Settings : public Implementation<CApiDriverSettings> {
   bool specialLayout = false;
 
   DevMode* GetDevMode() override { return &devMode; }
-  JobSettings* GetJobSettings() override { return &job; }
-  const MdBase* GetModelRecord() override { return &model; }
-  DeviceSettings* GetDeviceSettings() override { return &device; }
-  const OutputSettings* GetOutputSettings() override { return &output; }
+  JobSettings* GetJobSettings() override { return missing.job ? nullptr : &job; }
+  const MdBase* GetModelRecord() override { return missing.model ? nullptr : &model; }
+  DeviceSettings* GetDeviceSettings() override { return missing.device ? nullptr : &device; }
+  const OutputSettings* GetOutputSettings() override { return missing.output ? nullptr : &output; }
   const OptionTable* GetOptionTable() override { return &options; }
   const DeviceCapsRecord* GetDeviceCapsRecord() override;
-  const SystemInfo* GetSystemInfo() override { return &systemInfo; }
+  const SystemInfo* GetSystemInfo() override { return missing.systemInfo ? nullptr : &systemInfo; }
   void* GetSettingsRecord(RecordId id, uint32_t) override;
   const void* GetModelData(ModelItem item, uint32_t index) override;
   uint32_t GetModelDataCount(ModelItem item) override;

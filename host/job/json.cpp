@@ -52,6 +52,10 @@ bool JsonNode::IsBool() const {
   return m_pValue->If<bool>() != nullptr;
 }
 
+bool JsonNode::IsNull() const {
+  return m_pValue->If<std::monostate>() != nullptr;
+}
+
 bool JsonNode::HasSameValue(JsonNode other) const {
   return m_pValue->data == other.m_pValue->data;
 }

@@ -43,6 +43,7 @@ class JsonNode {
   bool IsArray() const;
   bool IsString() const;
   bool IsBool() const;
+  bool IsNull() const;
   // Whether the two hold the same data, wherever they stand.
   bool HasSameValue(JsonNode other) const;
 

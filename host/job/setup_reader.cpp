@@ -15,6 +15,14 @@ void ReadRecord(JsonNode owner, std::string_view key, Record& record) {
   if (const auto fields = owner.Find(key)) ReadFields(*fields, record);
 }
 
+// One of the core's records. Null stands for one that the core does not have.
+template <class Record>
+void ReadCoreRecord(JsonNode owner, std::string_view key, Record& record, bool& missing) {
+  const auto fields = owner.Find(key);
+  missing = fields && fields->IsNull();
+  if (fields && !missing) ReadFields(*fields, record);
+}
+
 template <class Visit>
 void ForEachElement(JsonNode owner, std::string_view key, Visit visit) {
   const auto list = owner.Find(key);
@@ -92,11 +100,12 @@ void ReadModelTables(JsonNode root, Settings& settings) {
 
 void ReadSettings(JsonNode root, Settings& settings) {
   ReadDevMode(root, settings);
-  ReadRecord(root, "model", settings.model);
-  ReadRecord(root, "job", settings.job);
-  ReadRecord(root, "device", settings.device);
-  ReadRecord(root, "output", settings.output);
-  ReadRecord(root, "systemInfo", settings.systemInfo);
+  Settings::Missing& missing = settings.missing;
+  ReadCoreRecord(root, "model", settings.model, missing.model);
+  ReadCoreRecord(root, "job", settings.job, missing.job);
+  ReadCoreRecord(root, "device", settings.device, missing.device);
+  ReadCoreRecord(root, "output", settings.output, missing.output);
+  ReadCoreRecord(root, "systemInfo", settings.systemInfo, missing.systemInfo);
   ReadModelTables(root, settings);
   ReadStoredValues(root, "stored", settings.stored);
   ReadSubstitutions(root, settings.stored);
