@@ -38,14 +38,14 @@ inline constexpr RasterOp kSourceCopy{0x00CC0020};
 // A bitmap, or a JPEG stream of biSizeImage bytes.
 class CApiSurface : public CApiObject {
  public:
-  virtual BitmapInfoHeader* GetBitmapInfoHeader() = 0;
+  virtual BitmapInfoHeader* GetBitmapInfoHeader() = 0;  // Slot 1.
   // biHeight rows of GetStride bytes, the bottom row first. Null when the surface has none.
-  virtual uint8_t* GetBits() = 0;
+  virtual uint8_t* GetBits() = 0;  // Slot 2.
   // A multiple of 4.
-  virtual int32_t GetStride() = 0;
-  virtual PaletteEntry* GetColorTable() = 0;
+  virtual int32_t GetStride() = 0;            // Slot 3.
+  virtual PaletteEntry* GetColorTable() = 0;  // Slot 4.
   // The HBITMAP that shares the bits, or null.
-  virtual void* GetBitmapHandle() = 0;
+  virtual void* GetBitmapHandle() = 0;  // Slot 5.
 
  protected:
   ~CApiSurface() = default;
@@ -79,9 +79,9 @@ struct PathRecord {
 
 class CApiPath : public CApiObject {
  public:
-  virtual void Rewind() = 0;
+  virtual void Rewind() = 0;  // Slot 1.
   // Null for an empty path.
-  virtual PathRecord* GetFirstRecord() = 0;
+  virtual PathRecord* GetFirstRecord() = 0;  // Slot 2.
 
  protected:
   ~CApiPath() = default;
@@ -91,15 +91,15 @@ class CApiPath : public CApiObject {
 class CApiClip : public CApiObject {
  public:
   // Equal identifiers mean the same clip. A negative one says nothing about it.
-  virtual int32_t GetId() = 0;
-  virtual bool IsRectangle() = 0;
-  virtual const Rect* GetRectangle() = 0;
-  virtual const RegionData* GetRegionData() = 0;
-  virtual bool IsPathClip() = 0;
-  virtual void RewindPath() = 0;
-  virtual const PathRecord* GetPathRecords() = 0;
+  virtual int32_t GetId() = 0;                     // Slot 1.
+  virtual bool IsRectangle() = 0;                  // Slot 2.
+  virtual const Rect* GetRectangle() = 0;          // Slot 3.
+  virtual const RegionData* GetRegionData() = 0;   // Slot 4.
+  virtual bool IsPathClip() = 0;                   // Slot 5.
+  virtual void RewindPath() = 0;                   // Slot 6.
+  virtual const PathRecord* GetPathRecords() = 0;  // Slot 7.
   // The box that a pattern blit under this clip paints; false when there is nothing to paint.
-  virtual bool GetBounds(Rect* bounds) = 0;
+  virtual bool GetBounds(Rect* bounds) = 0;  // Slot 8.
 
  protected:
   ~CApiClip() = default;
@@ -107,20 +107,20 @@ class CApiClip : public CApiObject {
 
 class CApiBrush : public CApiObject {
  public:
-  virtual LogBrush* GetLogBrush() = 0;
-  virtual bool IsHatch() = 0;
+  virtual LogBrush* GetLogBrush() = 0;  // Slot 1.
+  virtual bool IsHatch() = 0;           // Slot 2.
   // A pattern that is already at the device's resolution.
-  virtual bool IsFixedSizePattern() = 0;
+  virtual bool IsFixedSizePattern() = 0;  // Slot 3.
   // Draws the hatch into the brush's own bitmap: its lines in entry 0, its gaps in entry 1.
   virtual bool RenderHatch(int32_t width, int32_t height, uint32_t flags, uint16_t planes,
-                           uint16_t bitCount) = 0;
+                           uint16_t bitCount) = 0;  // Slot 4.
   virtual const BitmapInfoHeader* GetHatchBitmap(uint16_t planes, uint16_t bitCount, int32_t width,
-                                                 int32_t height, uint32_t flags) = 0;
+                                                 int32_t height, uint32_t flags) = 0;  // Slot 5.
   // The rows of the hatch or pattern, the bottom row first, each a multiple of 4 bytes.
-  virtual const uint8_t* GetBits() = 0;
+  virtual const uint8_t* GetBits() = 0;  // Slot 6.
   // Unlike a surface's colour table, this one has red first.
-  virtual Color* GetPalette() = 0;
-  virtual void GetOrigin(Point* origin) = 0;
+  virtual Color* GetPalette() = 0;            // Slot 7.
+  virtual void GetOrigin(Point* origin) = 0;  // Slot 8.
 
  protected:
   ~CApiBrush() = default;
@@ -154,20 +154,20 @@ struct PenStyle {
 
 class CApiPen : public CApiObject {
  public:
-  virtual void GetStyle(PenStyle* style) = 0;
-  virtual uint32_t GetWidth() = 0;
-  virtual void GetColor(Color* color) = 0;
+  virtual void GetStyle(PenStyle* style) = 0;  // Slot 1.
+  virtual uint32_t GetWidth() = 0;             // Slot 2.
+  virtual void GetColor(Color* color) = 0;     // Slot 3.
   // Whether GetColor is all there is to the pen when it has no brush.
-  virtual bool HasPlainColor() = 0;
+  virtual bool HasPlainColor() = 0;  // Slot 4.
   // The pen's own brush or null; with `create`, one made from its colour when it has none.
-  virtual CApiBrush* GetBrush(bool create) = 0;
+  virtual CApiBrush* GetBrush(bool create) = 0;  // Slot 5.
   // The dash and gap lengths of a user style.
-  virtual uint32_t GetStyleCount() = 0;
-  virtual const uint32_t* GetStyleEntries() = 0;
+  virtual uint32_t GetStyleCount() = 0;           // Slot 6.
+  virtual const uint32_t* GetStyleEntries() = 0;  // Slot 7.
   // Whether the lengths must stay as they are. Otherwise the next two may stretch them in place.
-  virtual bool KeepsStyle() = 0;
-  virtual void SetStyleFactor(float factor) = 0;
-  virtual void SetStyleFactor2(float factor) = 0;
+  virtual bool KeepsStyle() = 0;                   // Slot 8.
+  virtual void SetStyleFactor(float factor) = 0;   // Slot 9.
+  virtual void SetStyleFactor2(float factor) = 0;  // Slot 10.
 
  protected:
   ~CApiPen() = default;

@@ -73,7 +73,7 @@ struct GlyphScale {
 class CApiPageControl : public CApiObject {
  public:
   // Whether the page that is ending must not be printed.
-  virtual bool IsPageSuppressed() = 0;
+  virtual bool IsPageSuppressed() = 0;  // Slot 1.
 
  protected:
   ~CApiPageControl() = default;
@@ -81,9 +81,9 @@ class CApiPageControl : public CApiObject {
 
 class CApiPageLayout : public CApiObject {
  public:
-  virtual bool IsActive() = 0;
+  virtual bool IsActive() = 0;  // Slot 1.
   // The two sides of the layout, one in each 16-bit half.
-  virtual uint32_t GetSizeWord() = 0;
+  virtual uint32_t GetSizeWord() = 0;  // Slot 2.
 
  protected:
   ~CApiPageLayout() = default;
@@ -94,44 +94,44 @@ class CApiDriverCore : public CApiObject {
  public:
   // Appends to the job; the module's only output. The module does not look at the answer, so a core
   // must remember a failure itself.
-  virtual bool Write(const void* bytes, uint32_t length) = 0;
+  virtual bool Write(const void* bytes, uint32_t length) = 0;  // Slot 1.
 
   // The module writes nothing for a core that has no settings object.
-  virtual CApiDriverSettings* GetSettings() = 0;
-  virtual CApiRenderHelper* GetRenderHelper() = 0;
-  virtual const ExtensionList* GetExtensionList() = 0;
+  virtual CApiDriverSettings* GetSettings() = 0;        // Slot 2.
+  virtual CApiRenderHelper* GetRenderHelper() = 0;      // Slot 3.
+  virtual const ExtensionList* GetExtensionList() = 0;  // Slot 4.
 
   // The job.
-  virtual const char16_t* GetDocumentName() = 0;
-  virtual const JobInfo* GetJobInfo() = 0;
-  virtual PlatformCode GetPlatformCode() = 0;
-  virtual int32_t GetCopyCount() = 0;
-  virtual void SetMonoPageCount(uint32_t count) = 0;
-  virtual void SetColorPageCount(uint32_t count) = 0;
+  virtual const char16_t* GetDocumentName() = 0;       // Slot 5.
+  virtual const JobInfo* GetJobInfo() = 0;             // Slot 6.
+  virtual PlatformCode GetPlatformCode() = 0;          // Slot 7.
+  virtual int32_t GetCopyCount() = 0;                  // Slot 8.
+  virtual void SetMonoPageCount(uint32_t count) = 0;   // Slot 9.
+  virtual void SetColorPageCount(uint32_t count) = 0;  // Slot 10.
 
   // The pages.
-  virtual const PageState* GetPageState() = 0;
+  virtual const PageState* GetPageState() = 0;  // Slot 11.
   // All pages in order, up to the one marked as the last entry.
-  virtual const PageDescriptor* GetPageList() = 0;
-  virtual CApiPageControl* GetPageControl() = 0;
-  virtual CApiPageLayout* GetPageLayout() = 0;
-  virtual CApiSurface* GetPageSurface() = 0;
+  virtual const PageDescriptor* GetPageList() = 0;  // Slot 12.
+  virtual CApiPageControl* GetPageControl() = 0;    // Slot 13.
+  virtual CApiPageLayout* GetPageLayout() = 0;      // Slot 14.
+  virtual CApiSurface* GetPageSurface() = 0;        // Slot 15.
   // A surface as large as the page surface, which the caller destroys.
-  virtual CApiSurface* CreateNoticeSurface() = 0;
-  virtual void StartBanding() = 0;
+  virtual CApiSurface* CreateNoticeSurface() = 0;  // Slot 16.
+  virtual void StartBanding() = 0;                 // Slot 17.
   // SaveState answers a token for RestoreState.
-  virtual uint64_t SaveState() = 0;
-  virtual void RestoreState(uint64_t token) = 0;
+  virtual uint64_t SaveState() = 0;               // Slot 18.
+  virtual void RestoreState(uint64_t token) = 0;  // Slot 19.
 
   // Text.
-  virtual const TextContext* GetTextContext() = 0;
-  virtual void GetGlyphScale(GlyphScale* scale) = 0;
+  virtual const TextContext* GetTextContext() = 0;    // Slot 20.
+  virtual void GetGlyphScale(GlyphScale* scale) = 0;  // Slot 21.
   // The bitmap stays valid until the drawing call returns.
-  virtual CApiGlyphBitmap* GetGlyphBitmap(uint32_t fontId, uint16_t code) = 0;
+  virtual CApiGlyphBitmap* GetGlyphBitmap(uint32_t fontId, uint16_t code) = 0;  // Slot 22.
 
   // Reads like CApiDriverSettings::ReadPrinterData.
   virtual bool ReadRegistryValue(PredefinedKey root, const char* subkey, const char* name,
-                                 void* buffer, uint32_t* size) = 0;
+                                 void* buffer, uint32_t* size) = 0;  // Slot 23.
 
  protected:
   ~CApiDriverCore() = default;

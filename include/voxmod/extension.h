@@ -78,12 +78,12 @@ struct ExtensionNotice {
 
 class CApiDriverExtension : public CApiObject {
  public:
-  virtual bool Supports(Capability capability) = 0;
-  virtual bool Execute(const ExtensionCall* call) = 0;
-  virtual bool Notify(const ExtensionNotice* notice) = 0;
-  virtual bool NotifyEx(const ExtensionNotice* notice) = 0;
-  virtual void Activate() = 0;
-  virtual bool WantsCall(const ExtensionNotice* notice) = 0;
+  virtual bool Supports(Capability capability) = 0;           // Slot 1.
+  virtual bool Execute(const ExtensionCall* call) = 0;        // Slot 2.
+  virtual bool Notify(const ExtensionNotice* notice) = 0;     // Slot 3.
+  virtual bool NotifyEx(const ExtensionNotice* notice) = 0;   // Slot 4.
+  virtual void Activate() = 0;                                // Slot 5.
+  virtual bool WantsCall(const ExtensionNotice* notice) = 0;  // Slot 6.
 
  protected:
   ~CApiDriverExtension() = default;
@@ -106,8 +106,8 @@ enum class LoginValue : uint32_t { PolicyPath = 8, Password = 19 };
 class CApiLoginClient : public CApiObject {
  public:
   // `size` is the buffer's capacity in characters. Answers the terminated text, or null.
-  virtual const char16_t* GetValue(LoginValue id, char16_t* buffer, uint32_t* size) = 0;
-  virtual void SetValue(LoginValue id, const char16_t* text) = 0;
+  virtual const char16_t* GetValue(LoginValue id, char16_t* buffer, uint32_t* size) = 0;  // Slot 1.
+  virtual void SetValue(LoginValue id, const char16_t* text) = 0;                         // Slot 2.
 
  protected:
   ~CApiLoginClient() = default;

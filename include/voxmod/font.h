@@ -82,7 +82,7 @@ struct FontTableRecord {
 
 class CApiFontFile : public CApiObject {
  public:
-  virtual bool QueryTable(TableTag tag, FontTableRecord* record) = 0;
+  virtual bool QueryTable(TableTag tag, FontTableRecord* record) = 0;  // Slot 1.
 
  protected:
   ~CApiFontFile() = default;
@@ -92,13 +92,13 @@ class CApiFontFile : public CApiObject {
 class CApiTrueTypeSource : public CApiObject {
  public:
   // The sfnt version, in the byte order of a TableTag.
-  virtual uint32_t GetVersion() = 0;
+  virtual uint32_t GetVersion() = 0;  // Slot 1.
   // False for an index past the last table.
-  virtual bool EnumTable(uint32_t index, TableTag* tag, uint32_t* length) = 0;
-  virtual const uint8_t* GetTable(TableTag tag, uint32_t* length) = 0;
-  virtual const uint8_t* GetGlyph(uint16_t glyphIndex, uint32_t* length) = 0;
+  virtual bool EnumTable(uint32_t index, TableTag* tag, uint32_t* length) = 0;  // Slot 2.
+  virtual const uint8_t* GetTable(TableTag tag, uint32_t* length) = 0;          // Slot 3.
+  virtual const uint8_t* GetGlyph(uint16_t glyphIndex, uint32_t* length) = 0;   // Slot 4.
   // The length of the longest of these glyphs.
-  virtual uint32_t GetMaxGlyphSize(const uint16_t* glyphIndices, uint32_t count) = 0;
+  virtual uint32_t GetMaxGlyphSize(const uint16_t* glyphIndices, uint32_t count) = 0;  // Slot 5.
 
  protected:
   ~CApiTrueTypeSource() = default;
@@ -114,8 +114,8 @@ struct GlyphBitmapInfo {
 // `orientation` is 0 unless GlyphScale asks for oriented glyphs.
 class CApiGlyphBitmap : public CApiObject {
  public:
-  virtual const GlyphBitmapInfo* GetInfo(int32_t orientation) = 0;
-  virtual const uint8_t* GetBits(int32_t orientation) = 0;
+  virtual const GlyphBitmapInfo* GetInfo(int32_t orientation) = 0;  // Slot 1.
+  virtual const uint8_t* GetBits(int32_t orientation) = 0;          // Slot 2.
 
  protected:
   ~CApiGlyphBitmap() = default;
@@ -124,19 +124,19 @@ class CApiGlyphBitmap : public CApiObject {
 class CApiFontObj : public CApiObject {
  public:
   // Never null.
-  virtual FontDesc* GetFontDesc() = 0;
-  virtual CApiFontFile* GetFontFile() = 0;
-  virtual CApiTrueTypeSource* GetTrueTypeSource() = 0;
+  virtual FontDesc* GetFontDesc() = 0;                  // Slot 1.
+  virtual CApiFontFile* GetFontFile() = 0;              // Slot 2.
+  virtual CApiTrueTypeSource* GetTrueTypeSource() = 0;  // Slot 3.
   // These two answer the length of the data, 0 when there is none, and copy it when it fits into
   // `size` bytes.
   virtual uint32_t GetFontTable(CApiFontFile* file, TableTag tag, uint8_t* buffer,
-                                uint32_t size) = 0;
+                                uint32_t size) = 0;  // Slot 4.
   virtual uint32_t GetGlyphData(CApiFontFile* file, uint16_t glyphIndex, uint8_t* buffer,
-                                uint32_t size) = 0;
+                                uint32_t size) = 0;  // Slot 5.
   // Draws `count` codes side by side as one bitmap like that of CApiGlyphBitmap, but with rows that
   // are a multiple of `alignment` bytes. False when it does not fit into `size` bytes.
   virtual bool RenderText(const uint16_t* codes, uint32_t count, uint32_t alignment, uint8_t* bits,
-                          uint32_t size, GlyphBitmapInfo* info) = 0;
+                          uint32_t size, GlyphBitmapInfo* info) = 0;  // Slot 6.
 
  protected:
   ~CApiFontObj() = default;
@@ -149,13 +149,13 @@ struct DeviceFontInfo {
 // The model's resident fonts. An index is a device-font number less 1.
 class CApiDeviceFontList : public CApiObject {
  public:
-  virtual uint32_t GetCount() = 0;
+  virtual uint32_t GetCount() = 0;  // Slot 1.
   // The name under which PCL XL selects the font.
-  virtual const char* GetFontName(uint32_t index) = 0;
-  virtual const char16_t* GetFamilyName(uint32_t index) = 0;
-  virtual const char16_t* GetStyleName(uint32_t index) = 0;
-  virtual uint16_t GetSymbolSet(uint32_t index) = 0;
-  virtual const DeviceFontInfo* GetInfo(uint32_t index) = 0;
+  virtual const char* GetFontName(uint32_t index) = 0;        // Slot 2.
+  virtual const char16_t* GetFamilyName(uint32_t index) = 0;  // Slot 3.
+  virtual const char16_t* GetStyleName(uint32_t index) = 0;   // Slot 4.
+  virtual uint16_t GetSymbolSet(uint32_t index) = 0;          // Slot 5.
+  virtual const DeviceFontInfo* GetInfo(uint32_t index) = 0;  // Slot 6.
 
  protected:
   ~CApiDeviceFontList() = default;

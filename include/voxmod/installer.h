@@ -59,19 +59,20 @@ class CApiInstaller : public CApiObject {
   // The value of `magic` in a setup program that can brand file names.
   static constexpr uint32_t kBrandingMagic = 0x577A4D4D;
 
-  virtual uint64_t GetPathValue(const char16_t* modulePath) = 0;
-  virtual bool WantsNarrowStrings() = 0;
+  virtual uint64_t GetPathValue(const char16_t* modulePath) = 0;  // Slot 1.
+  virtual bool WantsNarrowStrings() = 0;                          // Slot 2.
   // False when there is no such entry.
-  virtual bool ReadModuleEntry(const char* name, ModuleRegEntry* entry) = 0;
-  virtual bool SetModuleRegistryEntry(const char* name, const ModuleRegEntry* entry) = 0;
-  virtual bool DeleteModuleEntry(const char* baseName, uint32_t number) = 0;
-  virtual bool IsReady(uint32_t reserved) = 0;
+  virtual bool ReadModuleEntry(const char* name, ModuleRegEntry* entry) = 0;  // Slot 3.
+  virtual bool SetModuleRegistryEntry(const char* name,
+                                      const ModuleRegEntry* entry) = 0;       // Slot 4.
+  virtual bool DeleteModuleEntry(const char* baseName, uint32_t number) = 0;  // Slot 5.
+  virtual bool IsReady(uint32_t reserved) = 0;                                // Slot 6.
   // Gets the arguments of the install command.
-  virtual bool PreInstall(uint32_t argument, void* data) = 0;
+  virtual bool PreInstall(uint32_t argument, void* data) = 0;  // Slot 7.
   // `result` holds 260 characters.
-  virtual void WidenString(char16_t* result, const char* text, uint32_t reserved) = 0;
+  virtual void WidenString(char16_t* result, const char* text, uint32_t reserved) = 0;  // Slot 8.
   // Fills the "%s" of a file name with the brand of this driver.
-  virtual const char* FormatModuleName(const char* pattern) = 0;
+  virtual const char* FormatModuleName(const char* pattern) = 0;  // Slot 9.
 
   uint32_t magic = 0;
   uint32_t brandsFileNames = 0;

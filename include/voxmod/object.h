@@ -4,6 +4,10 @@
 // alike: Destroy is the first virtual operation and stands in for a virtual destructor, no virtual
 // operation is overloaded, no structure is returned by value, text is char16_t or char, bit-fields
 // fill whole words of one width from bit 0 upwards, and no exception crosses in either direction.
+//
+// An object begins with the address of its table of virtual operations, and the comment after each
+// operation gives its slot in that table: Destroy is slot 0 and the others follow in the order of
+// their declarations. The slots are this module's own.
 
 #pragma once
 
@@ -17,7 +21,7 @@ inline constexpr unsigned kDestroyAndFree = 1;
 class CApiObject {
  public:
   // The deleting destructor. Only the object's owner calls it. Answers the object's address.
-  virtual void* Destroy(unsigned flags) = 0;
+  virtual void* Destroy(unsigned flags) = 0;  // Slot 0.
 
  protected:
   ~CApiObject() = default;
