@@ -28,6 +28,20 @@ std::optional<std::string> StepsTo(const JsonValue& from, const JsonValue& targe
   return std::nullopt;
 }
 
+bool HasNul(std::string_view text) {
+  return text.find('\0') != std::string_view::npos;
+}
+
+// The later of two members with one key, or null. `keys` is room to sort them in.
+const JsonValue* FindRepeatedKey(std::span<const JsonValue> members,
+                                 std::vector<const JsonValue*>& keys) {
+  keys.clear();
+  for (const JsonValue& member : members) keys.push_back(&member);
+  std::ranges::stable_sort(keys, {}, &JsonValue::key);
+  const auto repeated = std::ranges::adjacent_find(keys, {}, &JsonValue::key);
+  return repeated == keys.end() ? nullptr : *std::next(repeated);
+}
+
 std::string_view AsText(const std::vector<uint8_t>& bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -71,8 +85,8 @@ void JsonNode::AllowKeys(Keys keys, std::span<const std::string_view> moreKeys) 
 
 std::optional<JsonNode> JsonNode::Find(std::string_view key) const {
   const std::span<const JsonValue> members = Object();
-  const auto member = std::ranges::find(members.rbegin(), members.rend(), key, &JsonValue::key);
-  if (member == members.rend()) return std::nullopt;
+  const auto member = std::ranges::find(members, key, &JsonValue::key);
+  if (member == members.end()) return std::nullopt;
   return JsonNode(*m_pDocument, *member);
 }
 
@@ -85,7 +99,7 @@ JsonNode JsonNode::Get(std::string_view key) const {
 std::vector<std::pair<std::string_view, JsonNode>> JsonNode::Members() const {
   std::map<std::string_view, JsonNode> members;
   for (const JsonValue& member : Object()) {
-    members.insert_or_assign(member.key, JsonNode(*m_pDocument, member));
+    members.emplace(member.key, JsonNode(*m_pDocument, member));
   }
   return {members.begin(), members.end()};
 }
@@ -132,7 +146,7 @@ std::vector<uint8_t> JsonNode::AsHexBytes() const {
 
 std::filesystem::path JsonNode::AsPath() const {
   const std::string_view name = AsString();
-  if (name.empty() || name.find('\0') != std::string_view::npos) FailExpecting("a file name");
+  if (name.empty()) FailExpecting("a file name");
   const std::filesystem::path path = PathFromUtf8(name);
   // On Windows a name that begins at the root would otherwise move to the job file's drive.
   return path.has_root_directory() ? path : m_pDocument->m_File.parent_path() / path;
@@ -190,6 +204,34 @@ JsonDocument::JsonDocument(std::filesystem::path file, std::string_view text)
     m_Root = ParseJson(text, m_Arena);
   } catch (const BadJson& error) {
     throw JobError(PathToUtf8(m_File), std::string("not JSON: ") + error.what());
+  }
+  CheckKeysAndTexts();
+}
+
+// Visits every value in the order of the file, without recursion: a file may nest deeply.
+void JsonDocument::CheckKeysAndTexts() const {
+  std::vector<std::span<const JsonValue>> unvisited = {std::span(&m_Root, 1)};
+  std::vector<const JsonValue*> keys;
+  while (!unvisited.empty()) {
+    if (unvisited.back().empty()) {
+      unvisited.pop_back();
+      continue;
+    }
+    const JsonValue& value = unvisited.back().front();
+    unvisited.back() = unvisited.back().subspan(1);
+    const JsonNode node(*this, value);
+    if (HasNul(value.key)) node.Fail("a NUL character in the key");
+    if (const auto* text = value.If<std::string_view>(); text != nullptr && HasNul(*text)) {
+      node.FailExpecting("a text without NUL characters");
+    }
+    const auto* children = value.If<Children>();
+    if (children == nullptr) continue;
+    if (children->areMembers) {
+      if (const JsonValue* repeated = FindRepeatedKey(children->All(), keys)) {
+        JsonNode(*this, *repeated).Fail("key given twice");
+      }
+    }
+    unvisited.push_back(children->All());
   }
 }
 

@@ -47,8 +47,8 @@ class JsonNode {
   // Whether the two hold the same data, wherever they stand.
   bool HasSameValue(JsonNode other) const;
 
-  // Objects. A reader first says which keys it knows, in one list or two. Of members with
-  // the same key the last counts, and Members sorts them by key.
+  // Objects. A reader first says which keys it knows, in one list or two. No two members of an
+  // object have one key, and Members sorts them by key.
   void AllowKeys(Keys keys, std::span<const std::string_view> moreKeys = {}) const;
   std::optional<JsonNode> Find(std::string_view key) const;
   JsonNode Get(std::string_view key) const;
@@ -115,6 +115,9 @@ class JsonNode {
   const JsonValue* m_pValue;
 };
 
+// Besides what is not JSON, a document refuses what JSON allows and a job file does not: a key
+// given twice in one object, of which a reader would see one member only, and a NUL character in
+// a key or a text, at which the module would end the text.
 class JsonDocument {
  public:
   explicit JsonDocument(const std::filesystem::path& file);
@@ -127,6 +130,8 @@ class JsonDocument {
 
  private:
   friend class JsonNode;
+
+  void CheckKeysAndTexts() const;
 
   std::filesystem::path m_File;
   std::pmr::monotonic_buffer_resource m_Arena;

@@ -32,12 +32,24 @@ TEST(Json, TakesOnlyWholeNumbersThatFitAsIntegers) {
   }
 }
 
-TEST(Json, TakesTheLastOfTwoMembersWithOneKey) {
-  const JsonDocument document("job.json", R"({"b": 1, "a": [{}, []], "b": 2})");
-  EXPECT_EQ(document.Root().Get("b").AsInteger<int>(), 2);
-  const auto members = document.Root().Members();
-  ASSERT_EQ(members.size(), 2U);
-  EXPECT_EQ(members[1].second.AsInteger<int>(), 2);
+TEST(Json, RefusesAKeyGivenTwiceAndANulInAText) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {R"({"b": 1, "a": [{}, []], "b": 2})", "job.json: b: key given twice"},
+      {R"({"a": [{"x": 1, "y": {"x": 2}}, {"y": 0, "x": 1, "y": 0}]})",
+       "job.json: a[1].y: key given twice"},
+      {R"({"a": "one\u0000two"})",
+       R"(job.json: a: expected a text without NUL characters, found "one\u0000two")"},
+      {R"({"a": [0, "\u0000"]})",
+       R"(job.json: a[1]: expected a text without NUL characters, found "\u0000")"},
+      {R"({"a": {"b\u0000": 1}})", R"(job.json: a.b\x00: a NUL character in the key)"},
+      {R"("\u0000")", R"(job.json: expected a text without NUL characters, found "\u0000")"},
+  };
+  for (const auto& [text, message] : cases) {
+    EXPECT_THAT([&] { JsonDocument("job.json", text); }, ThrowsMessage<JobError>(StrEq(message)))
+        << text;
+  }
+  const JsonDocument document("job.json", R"({"b": 1, "a": {"b": 2}, "c": "\u0001"})");
+  EXPECT_EQ(document.Root().Get("b").AsInteger<int>(), 1);
 }
 
 TEST(Json, ComparesValuesWhereverTheyStand) {

@@ -111,6 +111,8 @@ TEST_F(Program, BadInputGivesOneLineAndLeavesTheOutputAsItWas) {
       {R"({"pages": [], "devmode": {"dmCopies": 32768}})", "from -32768 to 32767"},
       {R"({"pages": [], "model": {"formSet": [1, 2, 3]}})", "model.formSet: expected"},
       {R"({"pages": [], "device": {"accountCode": "0123456789abcdef"}})", "15 characters"},
+      {R"({"pages": [], "job": {"copies": 2, "copies": 3}})", "job.copies: key given twice"},
+      {R"({"pages": [], "document": "Pay\u0000slip"})", "document: expected a text without NUL"},
       {R"({"pages": [], "options": [64]})", "options[0]"},
       {R"({"pages": [{}, {"draw": [{"op": "stretchBlt", "file": "no.png", "dst": [0, 0, 9, 9]}]}]})",
        "pages[1].draw[0].file"},
