@@ -44,10 +44,13 @@ void ReadNumber(JsonNode node, Store store) {
   store(node.IsBool() ? int64_t{node.AsBool()} : node.AsInteger<int64_t>(min, max));
 }
 
+// The module reads a text up to its terminator or to the end of its field, so a text may fill it.
 template <class Char, size_t N>
 void StoreText(JsonNode node, const std::basic_string<Char>& text, Char (&field)[N]) {
-  if (text.size() >= N)
-    node.Fail("longer than the " + std::to_string(N - 1) + " characters that fit");
+  const std::string_view units = std::is_same_v<Char, char> ? "bytes" : "UTF-16 units";
+  if (text.size() > N) {
+    node.Fail("longer than the " + std::to_string(N) + " " + std::string(units) + " that fit");
+  }
   std::fill(field + text.copy(field, N), field + N, Char{});
 }
 

@@ -53,7 +53,7 @@ struct FeatureSet {
 };
 
 // What the core knows of the host and the job, for a report to the printer. A flag is on when it
-// is not 0.
+// is not 0, and a text that fills its field need not be terminated.
 struct SystemInfo {
   using Text = char16_t[260];
 

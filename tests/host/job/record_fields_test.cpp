@@ -4,6 +4,7 @@
 
 #include "job/record_fields.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,9 @@
 
 namespace voxprint::test {
 namespace {
+
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 // Converts to a value of any type with all its bits set, and to a record whose named fields are.
 struct AllOnes {
@@ -171,6 +175,27 @@ TEST(RecordFields, AFractionKeepsTheSignOfZero) {
   EXPECT_TRUE(std::signbit(job.colorAdjustment.lightness));
   EXPECT_FALSE(std::signbit(job.colorAdjustment.hues[0]));
   EXPECT_FALSE(std::signbit(job.colorAdjustment.contrast));
+}
+
+// The module reads a text to the end of its field when it has no terminator.
+TEST(RecordFields, ATextMayFillItsFieldAndNoMore) {
+  const auto read = [](const std::string& text) {
+    voxmod::DeviceSettings device{};
+    ReadFields(JsonDocument("job.json", text).Root(), device);
+    return device;
+  };
+  const std::string narrow = "0123456789\u00e9\u00e9\u00e9";
+  EXPECT_EQ(std::string_view(read(R"({"accountCode": ")" + narrow + "\"}").accountCode, 16),
+            narrow);
+  EXPECT_THAT(
+      [&] { read(R"({"accountCode": ")" + narrow + "x\"}"); },
+      ThrowsMessage<JobError>(StrEq("job.json: accountCode: longer than the 16 bytes that fit")));
+
+  const std::string wide = std::string(258, 'w') + "\U0001F600";
+  EXPECT_EQ(read(R"({"wideUserName": ")" + wide + "\"}").wideUserName[259], u'\xDE00');
+  EXPECT_THAT([&] { read(R"({"wideUserName": "x)" + wide + "\"}"); },
+              ThrowsMessage<JobError>(
+                  StrEq("job.json: wideUserName: longer than the 260 UTF-16 units that fit")));
 }
 
 }  // namespace

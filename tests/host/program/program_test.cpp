@@ -110,7 +110,7 @@ TEST_F(Program, BadInputGivesOneLineAndLeavesTheOutputAsItWas) {
       {R"({"pages": [], "job": {"colorMode": 8}})", "from 0 to 7, found 8"},
       {R"({"pages": [], "devmode": {"dmCopies": 32768}})", "from -32768 to 32767"},
       {R"({"pages": [], "model": {"formSet": [1, 2, 3]}})", "model.formSet: expected"},
-      {R"({"pages": [], "device": {"accountCode": "0123456789abcdef"}})", "15 characters"},
+      {R"({"pages": [], "device": {"accountCode": "0123456789abcdefg"}})", "16 bytes"},
       {R"({"pages": [], "job": {"copies": 2, "copies": 3}})", "job.copies: key given twice"},
       {R"({"pages": [], "document": "Pay\u0000slip"})", "document: expected a text without NUL"},
       {R"({"pages": [], "options": [64]})", "options[0]"},
