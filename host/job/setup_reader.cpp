@@ -10,6 +10,12 @@
 namespace voxprint {
 namespace {
 
+// The machine-wide values that the module reads through the core. It reads the others from the
+// system itself.
+constexpr std::string_view kRegistryNames[] = {"IsVortapine",        "IsUnicodeModel",
+                                               "DisableOutlineFont", "DefaultUserName",
+                                               "DefaultDomainName",  "username"};
+
 template <class Record>
 void ReadRecord(JsonNode owner, std::string_view key, Record& record) {
   if (const auto fields = owner.Find(key)) ReadFields(*fields, record);
@@ -58,6 +64,11 @@ void ReadStoredValues(JsonNode owner, std::string_view key, StoredValues& values
   for (const auto& [name, value] : object->Members()) {
     values[WideFromUtf8(name)] = ReadStoredValue(value);
   }
+}
+
+void ReadRegistry(JsonNode root, StoredValues& values) {
+  if (const auto object = root.Find("registry")) object->AllowKeys({}, kRegistryNames);
+  ReadStoredValues(root, "registry", values);
 }
 
 // The table is stored as pairs of terminated names of a fixed size: a face and its resident font.
@@ -134,7 +145,7 @@ void ReadSetup(JsonNode root, Core& core) {
                   "options", "sources", "units", "stored", "registry", "printer", "language",
                   "commandLanguage", "specialLayout", "substitutions", "pages"});
   ReadSettings(root, core.settings);
-  ReadStoredValues(root, "registry", core.registry);
+  ReadRegistry(root, core.registry);
   if (const auto name = root.Find("document")) core.documentName = WideFromUtf8(name->AsString());
   core.pageList = ReadPageList(root.Get("pages"));
 }

@@ -113,6 +113,8 @@ TEST_F(Program, BadInputGivesOneLineAndLeavesTheOutputAsItWas) {
       {R"({"pages": [], "device": {"accountCode": "0123456789abcdefg"}})", "16 bytes"},
       {R"({"pages": [], "job": {"copies": 2, "copies": 3}})", "job.copies: key given twice"},
       {R"({"pages": [], "document": "Pay\u0000slip"})", "document: expected a text without NUL"},
+      {R"({"pages": [], "registry": {"IsColorPageCounterLog": 1}})",
+       "registry.IsColorPageCounterLog: unknown key"},
       {R"({"pages": [], "options": [64]})", "options[0]"},
       {R"({"pages": [{}, {"draw": [{"op": "stretchBlt", "file": "no.png", "dst": [0, 0, 9, 9]}]}]})",
        "pages[1].draw[0].file"},
