@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <new>
 
 #include <CLI/CLI.hpp>
@@ -43,6 +44,15 @@ class ProgressLine {
   size_t m_nWidth = 0;
 };
 
+// CLI11 would show every argument as optional, while a job needs both and the dialog neither.
+class UsageFormatter : public CLI::Formatter {
+ public:
+  std::string make_usage(const CLI::App*, std::string name) const override {
+    return "Usage: " + name + " JOB.json -o OUT.prn\n       " + name +
+           " --settings [--language CODE]\n";
+  }
+};
+
 void PrintJob(const std::string& jobName, const std::string& outputName, const Progress& progress) {
   const JsonDocument document(PathFromUtf8(jobName));
   const Module module;
@@ -64,6 +74,7 @@ ExitStatus RunProgram(std::vector<std::string> arguments, std::ostream& out, std
   CLI::App app("Plays a job file through the Voxmod module and writes the bytes for the printer.",
                "voxprint");
   app.allow_windows_style_options(false);  // A path may begin with a slash.
+  app.formatter(std::make_shared<UsageFormatter>());
   CLI::Option* job =
       app.add_option("JOB.json", jobName, "The settings and drawing calls; see docs/job-file.md");
   CLI::Option* output =

@@ -147,7 +147,8 @@ TEST_F(Program, AFullDiskFailsTheJob) {
 
 TEST_F(Program, ExplainsItsUse) {
   EXPECT_EQ(Run({"--help"}), ExitStatus::Done);
-  EXPECT_THAT(out.str(), HasSubstr("OUT.prn"));
+  EXPECT_THAT(out.str(), HasSubstr("\nUsage: voxprint JOB.json -o OUT.prn\n"
+                                   "       voxprint --settings [--language CODE]\n\n"));
   EXPECT_EQ(Run({"job.json"}), ExitStatus::WrongArguments);
   EXPECT_THAT(errors.str(), HasSubstr("--output"));
 }
