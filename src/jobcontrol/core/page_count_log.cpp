@@ -27,13 +27,17 @@ constexpr int kDaysKept = 30;
 constexpr size_t kMaxAnsiPlatformNameSize = 259;
 constexpr size_t kMaxNameSize = 80;
 
-// The number after any white space in this field of the text, or 0.
+// The number after any white space in this field of the text, or 0. A sign, "+" or "-", may
+// stand before its digits.
 int NumberAt(std::string_view text, size_t offset, size_t size) {
   std::string_view field = text.substr(std::min(offset, text.size()), size);
   field.remove_prefix(std::min(field.find_first_not_of(" \t\n\v\f\r"), field.size()));
-  int number = 0;
-  std::from_chars(field.data(), field.data() + field.size(), number);
-  return number;
+  const bool isNegative = field.starts_with('-');
+  if (isNegative || field.starts_with('+')) field.remove_prefix(1);
+  unsigned digits = 0;
+  std::from_chars(field.data(), field.data() + field.size(), digits);
+  const int number = static_cast<int>(digits);
+  return isNegative ? -number : number;
 }
 
 // A line that begins with no date reads as a very old one. An entry of a later year (the clock was

@@ -97,6 +97,9 @@ TEST_F(PageCountLog, DropsEntriesFromItsFrontUntilOneIsWithin30Days) {
       {"2024/01/01 a\r\n20", ""},
       {"2026/01/02 a\r\n2024/01/01 b\r\n2025/03/01 c", "2025/03/01 c", kMarch10},
       {"2025/12/31 a\r\n2024/01/01 b", "2025/12/31 a\r\n2024/01/01 b", kMarch10},
+      // A sign may stand before the digits: the month +2 is February, and -2 is no month.
+      {"2025/+2/15 a\r\n2025/03/09 b", "2025/+2/15 a\r\n2025/03/09 b", kMarch10},
+      {"2025/-2/15 a\r\n2025/03/09 b", "2025/03/09 b", kMarch10},
   };
   // The new entry has the same date whatever day it is.
   core.jobInfo = JobInfo{kToday};
