@@ -43,7 +43,10 @@ std::string Composite(const std::vector<int>& glyphs) {
 
 SampleSource::SampleSource() {
   constexpr int kMetricPairs = 100;
-  Table("head") = std::string(18, '\0') + Words({2048}) + std::string(34, '\0');
+  // Version 1.0, the magic number, 2048 units to the em, two dates of 0, the box of the triangles,
+  // the direction hint of a font with neutral characters, and short offsets in "loca".
+  Table("head") = Words({1, 0, 1, 0, 0, 0, 0x5F0F, 0x3CF5, 0, 2048}) + std::string(16, '\0') +
+                  Words({0, 0, 200, 200, 0, 8, 2, 0, 0});
   Table("maxp") = Words({1, 0, kGlyphCount}) + std::string(26, '\0');
   Table("hhea") = std::string(34, '\0') + Words({kMetricPairs});
   for (int glyph = 0; glyph < kGlyphCount; ++glyph) {
