@@ -34,7 +34,7 @@ struct PageState {
 
 // One page of the job, as the page list holds it and as CApiPDL::EmitStartPage receives it.
 struct PageDescriptor {
-  uint32_t sequence;
+  uint32_t sequence;  // The page's number in the document, from 1.
 
   uint32_t insertSheet : 1;  // Bit 0.
   uint32_t : 1;

@@ -31,7 +31,8 @@ class CApiPDL : public CApiObject {
   // The job and its pages.
   virtual uint32_t EmitStartDoc(uint32_t context) = 0;                        // Slot 5.
   virtual uint32_t EmitStartPage(uint32_t context, PageDescriptor page) = 0;  // Slot 6.
-  // `end` is 0 when there is nothing to end; `backSide` is 1 for the back of a smart-duplex sheet.
+  // An `end` other than 0 ends the page, and 0 makes the call do nothing; `backSide` is 1 for the
+  // back of a smart-duplex sheet.
   virtual uint32_t EmitEndPage(uint32_t end, uint8_t backSide) = 0;  // Slot 7.
   virtual uint32_t EmitEndDoc() = 0;                                 // Slot 8.
 
