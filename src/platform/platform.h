@@ -20,6 +20,7 @@ namespace voxmod {
 // Stands for the system's ANSI code page wherever a code page is asked for.
 inline constexpr uint32_t kAnsiCodePage = 0;
 inline constexpr uint32_t kUtf8CodePage = 65001;
+inline constexpr uint32_t kWesternCodePage = 1252;
 
 struct OsVersion {
   bool isNt = false;

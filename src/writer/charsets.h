@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/platform.h"
 #include "voxmod/font.h"
 #include "writer/download_font.h"
 
@@ -12,7 +13,6 @@ namespace voxmod {
 
 // Text in the symbol code page is not converted: each unit gives its low byte.
 inline constexpr uint32_t kSymbolCodePage = 42;
-inline constexpr uint32_t kWesternCodePage = 1252;
 
 uint16_t GetSymbolSet(Charset charset);
 

@@ -26,8 +26,6 @@ constexpr LeadBytes kLeadBytes[] = {
     {950, 0x81, 0xFE}, {1361, 0x84, 0xD3}, {1361, 0xD8, 0xDE}, {1361, 0xE0, 0xF9},
 };
 
-constexpr uint32_t kWesternCodePage = 1252;
-
 // Code page 1252 is Latin-1 but for the bytes 0x80 to 0x9F, which stand for these units. Five of
 // them have no character, and Windows carries each over to the control character of the same
 // number, and back.

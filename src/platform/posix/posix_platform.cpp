@@ -30,7 +30,7 @@ namespace voxmod::posix {
 namespace {
 
 constexpr OsVersion kReportedVersion = {.isNt = true, .majorVersion = 10, .minorVersion = 0};
-constexpr uint32_t kReportedCodePage = 1252;
+constexpr uint32_t kReportedCodePage = kWesternCodePage;
 constexpr int kTmBaseYear = 1900;
 
 uint32_t Resolved(uint32_t codePage) {
