@@ -90,6 +90,9 @@ static void FillSlots(Slot* slots, size_t count) {
   for (size_t i = 0; i < count; ++i) slots[i] = (Slot)Nothing;
 }
 
+// Fills every slot of a table with Nothing, by the table's own size.
+#define FILL_SLOTS(table) FillSlots(table, sizeof(table) / sizeof((table)[0]))
+
 typedef struct Object {
   const Slot* slots;
 } Object;
@@ -135,7 +138,7 @@ static Slot settingsSlots[54];
 static Object settings = {settingsSlots};
 
 static void MakeSettings(void) {
-  FillSlots(settingsSlots, 54);
+  FILL_SLOTS(settingsSlots);
   settingsSlots[0] = (Slot)Destroy;
   settingsSlots[3] = (Slot)GetModelRecord;
   settingsSlots[7] = (Slot)GetDeviceCapsRecord;
@@ -174,7 +177,7 @@ static const PageState* GetPageState(Core* self) {
 static Slot coreSlots[24];
 
 static void MakeCore(Core* core) {
-  FillSlots(coreSlots, 24);
+  FILL_SLOTS(coreSlots);
   coreSlots[0] = (Slot)Destroy;
   coreSlots[1] = (Slot)Write;
   coreSlots[2] = (Slot)GetSettings;
@@ -195,7 +198,7 @@ static LogBrush* GetLogBrush(Object* self) {
 static Slot brushSlots[9];
 
 static void MakeBrush(Object* brush) {
-  FillSlots(brushSlots, 9);
+  FILL_SLOTS(brushSlots);
   brushSlots[0] = (Slot)Destroy;
   brushSlots[1] = (Slot)GetLogBrush;
   brush->slots = brushSlots;
