@@ -7,7 +7,6 @@
 #include <iterator>
 #include <memory>
 
-#include "common/table.h"
 #include "platform/platform.h"
 
 namespace voxmod::posix {
@@ -41,7 +40,11 @@ constexpr char16_t kPastLatin1 = 0x100;
 // Windows' best-fit mapping of code page 1252: for a unit that 1252 lacks, the byte that Windows
 // writes in place of "?", mostly the letter without its accent. Each unit of a surrogate pair, like
 // every unit that is not here, becomes "?".
-constexpr CodeValue<char16_t, char> kBestFitOf1252[] = {
+struct BestFit {
+  char16_t unit;
+  char byte;
+};
+constexpr BestFit kBestFitOf1252[] = {
     {0x0100, 'A'},    {0x0101, 'a'},    {0x0102, 'A'},    {0x0103, 'a'},    {0x0104, 'A'},
     {0x0105, 'a'},    {0x0106, 'C'},    {0x0107, 'c'},    {0x0108, 'C'},    {0x0109, 'c'},
     {0x010A, 'C'},    {0x010B, 'c'},    {0x010C, 'C'},    {0x010D, 'c'},    {0x010E, 'D'},
@@ -143,7 +146,8 @@ char NarrowIn1252(char16_t unit) {
   if (upper != std::end(kUpperBytesOf1252)) {
     return static_cast<char>(kFirstUpperByte + (upper - std::begin(kUpperBytesOf1252)));
   }
-  return ValueOf(kBestFitOf1252, unit).value_or('?');
+  const auto* fit = std::ranges::find(kBestFitOf1252, unit, &BestFit::unit);
+  return fit != std::end(kBestFitOf1252) ? fit->byte : '?';
 }
 
 char16_t WidenFrom1252(char byte) {
