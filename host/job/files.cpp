@@ -14,7 +14,8 @@ constexpr size_t kChunkSize = size_t{1} << 16;
 constexpr size_t kMaxFileSize = size_t{1} << 30;
 
 [[noreturn]] void FailToRead(const std::filesystem::path& path, int error) {
-  throw JobError(PathToUtf8(path), std::generic_category().message(error != 0 ? error : EIO));
+  throw JobError(Excerpt(PathToUtf8(path)),
+                 std::generic_category().message(error != 0 ? error : EIO));
 }
 
 }  // namespace

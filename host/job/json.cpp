@@ -22,7 +22,7 @@ std::optional<std::string> StepsTo(const JsonValue& from, const JsonValue& targe
     const JsonValue& child = children->All()[index];
     const std::optional<std::string> rest = StepsTo(child, target, depth + 1);
     if (!rest) continue;
-    if (children->areMembers) return "." + std::string(child.key) + *rest;
+    if (children->areMembers) return "." + Excerpt(child.key) + *rest;
     return "[" + std::to_string(index) + "]" + *rest;
   }
   return std::nullopt;

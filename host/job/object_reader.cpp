@@ -177,9 +177,9 @@ Surface& ObjectReader::Load(JsonNode file, uint16_t bitCount, JpegUse jpegUse) {
   try {
     return picture.forms.try_emplace(form, MakeSurface(std::move(bytes), form)).first->second;
   } catch (const BadPicture& error) {
-    file.Fail(PathToUtf8(path) + ": " + error.what());
+    file.Fail(Excerpt(PathToUtf8(path)) + ": " + error.what());
   } catch (const TooManyColors& error) {
-    file.Fail(PathToUtf8(path) + ": " + error.what() + R"(, too many for "bits": )" +
+    file.Fail(Excerpt(PathToUtf8(path)) + ": " + error.what() + R"(, too many for "bits": )" +
               std::to_string(bitCount));
   }
 }

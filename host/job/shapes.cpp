@@ -45,8 +45,7 @@ Step ReadStepName(JsonNode node) {
   const StepForm form = node.At(0).AsChoice(kSteps);
   const size_t numbers = node.Count() - 1;
   if (form.repeats ? numbers == 0 || numbers % form.numbers != 0 : numbers != form.numbers) {
-    node.Fail("\"" + std::string(node.At(0).AsString()) + "\" takes " +
-              std::string(form.description));
+    node.Fail("\"" + Excerpt(node.At(0).AsString()) + "\" takes " + std::string(form.description));
   }
   return form.step;
 }

@@ -49,7 +49,7 @@ TextLine& TextReader::ReadLine(JsonNode call) {
     Font& font = m_Fonts.GetFont(LoadFile(file), style);
     m_Line.LayOut(font, text, ReadPoint(call.Get("at")), m_Advances);
   } catch (const BadFont& error) {
-    file.Fail(PathToUtf8(file.AsPath()) + ": " + error.what());
+    file.Fail(Excerpt(PathToUtf8(file.AsPath())) + ": " + error.what());
   }
   return m_Line;
 }

@@ -68,6 +68,28 @@ TEST(Json, KeepsAnErrorOnOneLineHoweverDeepTheFileNests) {
               ThrowsMessage<JobError>(StrEq(R"(job.json: x\x0ay: unknown key)")));
 }
 
+TEST(Json, QuotesALongKeyOrFileNameByItsEnds) {
+  std::string name = "first";
+  for (int i = 0; i < 500'000; ++i) name += "\u00E9";
+  name += "last";
+  const JsonDocument document("job.json", R"({")" + name + R"(": 1, "file": ")" + name + R"("})");
+
+  std::string shown = "first";
+  for (int i = 0; i < 43; ++i) shown += "\u00E9";
+  shown += "...";
+  for (int i = 0; i < 44; ++i) shown += "\u00E9";
+  shown += "last";
+  EXPECT_THAT([&] { document.Root().AllowKeys({"file"}); },
+              ThrowsMessage<JobError>(StrEq("job.json: " + shown + ": unknown key")));
+  try {
+    document.Root().Get("file").ReadNamedFile();
+    ADD_FAILURE() << "The file was read.";
+  } catch (const JobError& error) {
+    EXPECT_THAT(error.what(), StartsWith("job.json: file: " + shown + ": "));
+    EXPECT_LT(std::string_view(error.what()).size(), 400u);
+  }
+}
+
 TEST(Json, SaysWhyAFileCannotBeRead) {
   const voxmod::test::ScratchDirectory folder;
   EXPECT_THAT([&] { JsonDocument(folder.Path() / "none.json"); },
