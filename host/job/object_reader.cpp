@@ -12,6 +12,8 @@ constexpr uint16_t kDefaultBitCount = 24;
 constexpr uint16_t kStreamBitCount = 0;
 // The module takes a wider pen for a hairline.
 constexpr uint32_t kMaxPenWidth = 65530;
+// Printers refuse a longer dash style. The module sends the lengths as the core gives them.
+constexpr size_t kMaxDashLengths = 20;
 
 constexpr Choice<PenCap> kCaps[] = {
     {"round", PenCap::Round}, {"square", PenCap::Square}, {"flat", PenCap::Flat}};
@@ -43,7 +45,9 @@ Brush ReadHatchBrush(JsonNode node) {
 }
 
 std::vector<uint32_t> ReadDashLengths(JsonNode node) {
-  if (node.Count() == 0) node.FailExpecting("at least one length");
+  if (node.Count() == 0 || node.Count() > kMaxDashLengths) {
+    node.FailExpecting("from 1 to " + std::to_string(kMaxDashLengths) + " lengths");
+  }
   std::vector<uint32_t> lengths;
   for (size_t i = 0; i < node.Count(); ++i) lengths.push_back(node.At(i).AsInteger<uint16_t>());
   return lengths;
