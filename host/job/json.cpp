@@ -155,7 +155,9 @@ std::filesystem::path JsonNode::AsPath() const {
 std::vector<uint8_t> JsonNode::ReadNamedFile() const {
   const std::filesystem::path path = AsPath();
   try {
-    return ReadFile(path);
+    std::vector<uint8_t> bytes = ReadFile(path);
+    m_pDocument->m_FilesRead.push_back(path);
+    return bytes;
   } catch (const JobError& error) {
     Fail(error.what());
   }

@@ -127,6 +127,8 @@ class JsonDocument {
   JsonDocument& operator=(const JsonDocument&) = delete;
 
   JsonNode Root() const { return {*this, m_Root}; }
+  // The files that the document's values have named and that were read, in the order of reading.
+  std::span<const std::filesystem::path> FilesRead() const { return m_FilesRead; }
 
  private:
   friend class JsonNode;
@@ -136,6 +138,8 @@ class JsonDocument {
   std::filesystem::path m_File;
   std::pmr::monotonic_buffer_resource m_Arena;
   JsonValue m_Root;
+  // Reading a value does not change the document, but the output must not replace what it read.
+  mutable std::vector<std::filesystem::path> m_FilesRead;
 };
 
 }  // namespace voxprint

@@ -65,6 +65,13 @@ void OutputFile::OpenBeside(const fs::path& target) {
   Check();
 }
 
+void OutputFile::KeepApartFrom(const fs::path& input, std::string_view what) const {
+  std::error_code absent;
+  if (!m_Target.empty() && fs::equivalent(m_Target, input, absent)) {
+    throw JobError(m_Name, "the output would replace " + std::string(what));
+  }
+}
+
 bool OutputFile::Write(std::span<const uint8_t> bytes) noexcept {
   if (bytes.size() > kBufferSize - m_Buffer.size()) Flush();
   if (bytes.size() > kBufferSize) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/core.h"
@@ -24,6 +25,9 @@ class OutputFile final : public ByteSink {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
   ~OutputFile();
+
+  // Throws when the output would replace `input`, a file that the job reads, described as `what`.
+  void KeepApartFrom(const std::filesystem::path& input, std::string_view what) const;
 
   bool Write(std::span<const uint8_t> bytes) noexcept override;
   void Check() const override;

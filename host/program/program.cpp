@@ -4,14 +4,17 @@
 #include <chrono>
 #include <memory>
 #include <new>
+#include <optional>
 
 #include <CLI/CLI.hpp>
 
 #include "job/files.h"
 #include "job/job_player.h"
+#include "job/registry_file.h"
 #include "program/module.h"
 #include "program/output_file.h"
 #include "program/settings_dialog.h"
+#include "program/system.h"
 
 namespace voxprint {
 namespace {
@@ -44,23 +47,37 @@ class ProgressLine {
   size_t m_nWidth = 0;
 };
 
-// CLI11 would show every argument as optional, while a job needs both and the dialog neither.
+// CLI11 would show every argument as optional, while a job needs both and the dialog neither,
+// and would note beside each option those that it excludes, which the usage shows already.
 class UsageFormatter : public CLI::Formatter {
  public:
   std::string make_usage(const CLI::App*, std::string name) const override {
     return "Usage: " + name + " JOB.json -o OUT.prn\n       " + name +
            " --settings [--language CODE]\n";
   }
+  std::string make_option_opts(const CLI::Option* option) const override {
+    std::string opts = option->get_type_name().empty() ? "" : " " + option->get_type_name();
+    for (const CLI::Option* needed : option->get_needs()) opts += " Needs: " + needed->get_name();
+    return opts;
+  }
 };
 
 void PrintJob(const std::string& jobName, const std::string& outputName, const Progress& progress) {
-  const JsonDocument document(PathFromUtf8(jobName));
+  const std::filesystem::path jobFile = PathFromUtf8(jobName);
+  const JsonDocument document(jobFile);
+  const std::optional<std::filesystem::path> registryFile = RegistryFile();
+  if (registryFile) CheckRegistryFile(*registryFile);
   const Module module;
   const auto pdl = module.Create<CApiPDL>(kPdlClassName);
   if (!pdl) throw std::bad_alloc();
 
   OutputFile output(outputName);
+  output.KeepApartFrom(jobFile, "the job file");
+  if (registryFile) output.KeepApartFrom(*registryFile, "the registry file");
   PlayJob(document.Root(), *pdl, output, progress);
+  for (const std::filesystem::path& file : document.FilesRead()) {
+    output.KeepApartFrom(file, Excerpt(PathToUtf8(file)) + ", which the job reads");
+  }
   output.Commit();
 }
 
@@ -76,7 +93,8 @@ ExitStatus RunProgram(std::vector<std::string> arguments, std::ostream& out, std
   app.allow_windows_style_options(false);  // A path may begin with a slash.
   app.formatter(std::make_shared<UsageFormatter>());
   CLI::Option* job =
-      app.add_option("JOB.json", jobName, "The settings and drawing calls; see docs/job-file.md");
+      app.add_option("JOB.json", jobName, "The settings and drawing calls; see docs/job-file.md")
+          ->type_name("");
   CLI::Option* output =
       app.add_option("-o,--output", outputName, "Where the job goes; - is standard output")
           ->type_name("OUT.prn");
@@ -88,6 +106,10 @@ ExitStatus RunProgram(std::vector<std::string> arguments, std::ostream& out, std
       ->type_name("CODE")
       ->needs(settings);
   app.footer(
+      "On Linux, the module reads its registry values from the file that VOXMOD_REGISTRY names,\n"
+      "and writes the page-count log below the folder that VOXMOD_SYSTEM_DIR names; see\n"
+      "docs/registry.md. voxprint refuses a registry file that the module could not read whole.\n"
+      "\n"
       "Exit status: 0 when the job is in OUT.prn; 1 when a file could not be used, in which\n"
       "case an earlier OUT.prn is left as it was; 2 for wrong arguments.");
   try {

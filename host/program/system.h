@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,10 @@ bool IsTerminal(std::FILE* stream);
 // Opens in binary, to append or else to make a new file. Null, with errno set, on failure.
 std::FILE* OpenToAppend(const std::filesystem::path& path);
 std::FILE* CreateNew(const std::filesystem::path& path);
+
+// The file that the module on Linux reads in place of the registry, when the environment names
+// one. Windows has the system's registry.
+std::optional<std::filesystem::path> RegistryFile();
 
 // The module's library beside this program.
 std::filesystem::path LibraryPath();

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include "job/job_error.h"
 #include "program/system.h"
@@ -24,6 +25,12 @@ std::FILE* OpenToAppend(const std::filesystem::path& path) {
 
 std::FILE* CreateNew(const std::filesystem::path& path) {
   return std::fopen(path.c_str(), "wbx");
+}
+
+std::optional<std::filesystem::path> RegistryFile() {
+  const char* name = std::getenv("VOXMOD_REGISTRY");
+  if (name == nullptr || *name == '\0') return std::nullopt;
+  return name;
 }
 
 std::filesystem::path LibraryPath() {

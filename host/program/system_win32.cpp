@@ -37,6 +37,10 @@ std::FILE* CreateNew(const std::filesystem::path& path) {
   return file >= 0 ? _fdopen(file, "wb") : nullptr;
 }
 
+std::optional<std::filesystem::path> RegistryFile() {
+  return std::nullopt;
+}
+
 std::filesystem::path LibraryPath() {
   std::wstring program(UNICODE_STRING_MAX_CHARS, L'\0');
   program.resize(GetModuleFileNameW(nullptr, program.data(), UNICODE_STRING_MAX_CHARS));

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "job/files.h"
+#include "program/system.h"
 #include "support/real_system.h"
 #include "support/stream_reader.h"
 
@@ -139,6 +140,51 @@ TEST_F(Program, FilesThatCannotBeUsedAreNamed) {
   ExpectOneLine("out.prn: No such file");
 }
 
+TEST_F(Program, RefusesAnOutputThatWouldReplaceAFileThatTheJobReads) {
+  const fs::path picture = directory.Path() / "boat.png";
+  fs::copy_file(EXAMPLES_DIRECTORY "/pictures/boat.png", picture);
+  const std::string job =
+      R"({"pages": [{"draw": [{"op": "stretchBlt", "file": "boat.png", "dst": [0, 0, 9, 9]}]}]})";
+  const std::vector<uint8_t> pictureBytes = ReadFile(picture);
+
+  EXPECT_EQ(PrintTo(directory.Path() / "." / jobFile.filename(), job), ExitStatus::JobFailed);
+  ExpectOneLine("json: the output would replace the job file");
+  EXPECT_EQ(PrintTo(picture, job), ExitStatus::JobFailed);
+  ExpectOneLine("boat.png: the output would replace " + PathToUtf8(picture) +
+                ", which the job reads");
+
+  const std::vector<uint8_t> jobBytes = ReadFile(jobFile);
+  EXPECT_EQ(std::string(jobBytes.begin(), jobBytes.end()), job);
+  EXPECT_EQ(ReadFile(picture), pictureBytes);
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory.Path()), {}), 2);
+}
+
+TEST_F(Program, RefusesARegistryFileThatTheModuleCannotReadWhole) {
+  const auto registry = voxmod::test::ScratchRegistry::Make();
+  const std::optional<fs::path> registryFile = RegistryFile();
+  if (!registryFile) GTEST_SKIP() << "The registry is the system's.";
+  const std::string job = R"({"pages": [{}]})";
+  const std::string before = Print(job);  // The file does not exist yet: the registry is empty.
+
+  const std::string settings = "[HKEY_CURRENT_USER\\SOFTWARE\\Brivane Selo\\Office]\n";
+  std::ofstream(*registryFile) << settings << "VqPrivatePrintAccessCode=hex:4\n";
+  EXPECT_EQ(PrintTo(output, job), ExitStatus::JobFailed);
+  ExpectOneLine("registry.txt: line 2: expected two hexadecimal digits for each byte for hex");
+  EXPECT_EQ(Output(), before);
+
+  std::ofstream(*registryFile) << settings << "VqPrivatePrintAccessCode=hex:04\n";
+  EXPECT_EQ(PrintTo(*registryFile, job), ExitStatus::JobFailed);
+  ExpectOneLine("registry.txt: the output would replace the registry file");
+  const std::vector<uint8_t> kept = ReadFile(*registryFile);
+  EXPECT_EQ(std::string(kept.begin(), kept.end()), settings + "VqPrivatePrintAccessCode=hex:04\n");
+
+  fs::remove(*registryFile);
+  fs::create_directory(*registryFile);
+  EXPECT_EQ(PrintTo(output, job), ExitStatus::JobFailed);
+  ExpectOneLine("registry.txt: Is a directory");
+  EXPECT_EQ(Output(), before);
+}
+
 TEST_F(Program, AFullDiskFailsTheJob) {
   if (!fs::is_character_file("/dev/full")) GTEST_SKIP() << "This system has no full device.";
   EXPECT_EQ(PrintTo("/dev/full", R"({"pages": [{}]})"), ExitStatus::JobFailed);
@@ -149,6 +195,9 @@ TEST_F(Program, ExplainsItsUse) {
   EXPECT_EQ(Run({"--help"}), ExitStatus::Done);
   EXPECT_THAT(out.str(), HasSubstr("\nUsage: voxprint JOB.json -o OUT.prn\n"
                                    "       voxprint --settings [--language CODE]\n\n"));
+  EXPECT_THAT(out.str(), HasSubstr("VOXMOD_REGISTRY"));
+  EXPECT_THAT(out.str(), HasSubstr("VOXMOD_SYSTEM_DIR"));
+  EXPECT_THAT(out.str(), Not(HasSubstr("Excludes")));
   EXPECT_EQ(Run({"job.json"}), ExitStatus::WrongArguments);
   EXPECT_THAT(errors.str(), HasSubstr("--output"));
 }

@@ -1,0 +1,145 @@
+#include "job/registry_file.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "job/files.h"
+#include "job/job_error.h"
+
+namespace voxprint {
+namespace {
+
+constexpr std::string_view kHives[] = {"HKEY_LOCAL_MACHINE\\", "HKEY_CURRENT_USER\\"};
+constexpr std::string_view kTypes[] = {"dword", "hex", "text", "wide"};
+constexpr std::string_view kBlanks = " \t";
+
+bool IsBlank(std::string_view line) {
+  return line.find_first_not_of(kBlanks) == std::string_view::npos;
+}
+
+bool BeginsWithoutCase(std::string_view text, std::string_view start) {
+  const auto upper = [](char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+  };
+  return text.size() >= start.size() &&
+         std::ranges::equal(text.substr(0, start.size()), start, {}, upper, upper);
+}
+
+bool IsKey(std::string_view line) {
+  return line.starts_with('[') && line.ends_with(']');
+}
+
+std::string Found(std::string_view text) {
+  return ", found \"" + Excerpt(text) + "\"";
+}
+
+bool IsDword(std::string_view data) {
+  uint32_t number = 0;
+  const char* const end = data.data() + data.size();
+  const auto [last, error] = std::from_chars(data.data(), end, number);
+  return error == std::errc() && last == end;
+}
+
+bool IsHex(std::string_view data) {
+  std::string digits(data);
+  std::erase(digits, ' ');
+  const auto isDigit = [](char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  };
+  return digits.size() % 2 == 0 && std::ranges::all_of(digits, isDigit);
+}
+
+// The length of the UTF-8 form that `lead` begins, or 0 for a byte that begins none.
+size_t FormLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead < 0xC2) return 0;  // A continuation, or the start of a form longer than needed.
+  if (lead < 0xE0) return 2;
+  if (lead < 0xF0) return 3;
+  if (lead < 0xF5) return 4;
+  return 0;  // Beyond U+10FFFF.
+}
+
+// Well-formed UTF-8, which the module needs to store a text in UTF-16: each character in its
+// shortest form, and no surrogate.
+bool IsUtf8(std::string_view text) {
+  constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  constexpr uint32_t kLastCharacter = 0x10FFFF;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = FormLength(lead);
+    if (length == 0 || length > text.size() - i) return false;
+    uint32_t character = length == 1 ? lead : lead & (0xFFU >> (length + 1));
+    for (size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      character = character << 6 | (next & 0x3F);
+    }
+    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
+    if (character < kSmallest[length] || isSurrogate || character > kLastCharacter) return false;
+    i += length;
+  }
+  return true;
+}
+
+// What a value's data must be, by its type, or empty when the type takes any data.
+std::string_view ExpectedData(std::string_view type, std::string_view data) {
+  if (type == "dword") return IsDword(data) ? "" : "a decimal number from 0 to 4294967295";
+  if (type == "hex") return IsHex(data) ? "" : "two hexadecimal digits for each byte";
+  if (type == "wide") return IsUtf8(data) ? "" : "a text in UTF-8";
+  return "";
+}
+
+// The reason why the module cannot read the line, or empty when it can.
+std::string CheckLine(std::string_view line, bool isInKey) {
+  if (IsBlank(line) || line.substr(line.find_first_not_of(kBlanks)).starts_with('#')) return "";
+  if (IsKey(line)) {
+    const std::string_view key = line.substr(1, line.size() - 2);
+    const auto isBelow = [&](std::string_view hive) { return BeginsWithoutCase(key, hive); };
+    if (std::ranges::any_of(kHives, isBelow)) return "";
+    return "expected a key below HKEY_LOCAL_MACHINE or HKEY_CURRENT_USER" + Found(key);
+  }
+  // The module's own reading: the name ends at the first "=", and the type at the next ":".
+  const size_t equals = line.find('=');
+  const size_t colon = line.find(':', equals);
+  if (colon == std::string_view::npos) {
+    return "expected a key in brackets, a value as name=type:data, or a comment" + Found(line);
+  }
+  if (!isInKey) return "expected a key in brackets before the first value";
+  const std::string_view type = line.substr(equals + 1, colon - equals - 1);
+  if (std::ranges::count(kTypes, type) == 0) {
+    return "expected the type dword, hex, text or wide" + Found(type);
+  }
+  const std::string_view data = line.substr(colon + 1);
+  const std::string_view expected = ExpectedData(type, data);
+  if (expected.empty()) return "";
+  return "expected " + std::string(expected) + " for " + std::string(type) + Found(data);
+}
+
+}  // namespace
+
+void CheckRegistryFile(const std::filesystem::path& file) {
+  std::error_code unknown;
+  if (std::filesystem::status(file, unknown).type() == std::filesystem::file_type::not_found) {
+    return;
+  }
+  const std::vector<uint8_t> bytes = ReadFile(file);
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  bool isInKey = false;
+  size_t number = 1;
+  for (size_t start = 0; start < text.size(); ++number) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view line = text.substr(start, end - start);
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    start = end + 1;
+    const std::string reason = CheckLine(line, isInKey);
+    if (!reason.empty()) {
+      throw JobError(Excerpt(PathToUtf8(file)) + ": line " + std::to_string(number), reason);
+    }
+    isInKey = isInKey || IsKey(line);
+  }
+}
+
+}  // namespace voxprint
