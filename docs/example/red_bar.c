@@ -27,8 +27,8 @@ typedef struct PageState {
 } PageState;
 
 typedef struct PageDescriptor {
-  uint32_t sequence;
-  uint32_t flags;
+  uint32_t sequence;  // The page's number in the document, from 1.
+  uint32_t flags;     // Bit 4: the page list ends here.
 } PageDescriptor;
 
 typedef struct MdBase {
@@ -74,6 +74,7 @@ enum {
   kFormTable = 3,  // A ModelItem.
   kA4 = 9,         // A Paper.
   kPortrait = 1,
+  kLastEntry = 1 << 4,  // A flag of PageDescriptor.
 };
 
 // The core's objects. Each begins with the address of its table of slots.
@@ -253,7 +254,7 @@ int main(int argc, char** argv) {
   Pdl* pdl = getClass("CPdlPclXL", 14);
   if (!pdl) return 1;
 
-  const PageDescriptor page = {0, 0};
+  const PageDescriptor page = {1, kLastEntry};
   const Rect bar = {0, 0, 4760, 300};
   const FillRectRecord fill = {&brush, NULL, &bar, 1};
 

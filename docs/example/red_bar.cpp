@@ -41,13 +41,16 @@ int main(int argc, char** argv) {
       static_cast<CApiPDL*>(getClass(kPdlClassName, kInterfaceVersion)));
   if (!pdl) return 1;
 
+  PageDescriptor page{};
+  page.sequence = 1;
+  page.lastEntry = true;
   voxprint::Brush red(Color{0xC0, 0x00, 0x00});
   const Rect bar{0, 0, 4760, 300};
   const FillRectRecord fill{.brush = &red, .clip = nullptr, .rects = &bar, .count = 1};
 
   pdl->AttachCore(&core);
   const bool printed = pdl->EmitStartDoc(0) == kEmitDone &&
-                       pdl->EmitStartPage(0, PageDescriptor{}) == kEmitDone &&
+                       pdl->EmitStartPage(0, page) == kEmitDone &&
                        pdl->EmitFillRect(0, &fill) == kEmitDone &&
                        pdl->EmitEndPage(1, 0) == kEmitDone && pdl->EmitEndDoc() == kEmitDone;
 
