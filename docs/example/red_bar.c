@@ -56,6 +56,10 @@ typedef struct LogBrush {
   uint64_t hatch;
 } LogBrush;
 
+typedef struct Size {
+  int32_t width, height;
+} Size;
+
 typedef struct Rect {
   int32_t left, top, right, bottom;
 } Rect;
@@ -105,9 +109,11 @@ static void* Destroy(Object* self, unsigned flags) {
 }
 
 // CApiDriverSettings: a colour printer of protocol 3.0 that knows A4, without the command language.
+// Its printable area lies a sixth of an inch inside the paper's edges.
 static const MdBase kModel = {{1}, kProtocol30, {0}};
 static const DeviceCapsRecord kCaps = {kColorDevice, 0};
 static const FormEntry kForms[] = {{kA4, 2100, 2970, 0}};
+static const Size kPrintableArea = {4760, 6815};  // Device pixels.
 
 static const MdBase* GetModelRecord(Object* self) {
   (void)self;
@@ -130,6 +136,11 @@ static uint16_t GetOrientationClass(Object* self, uint32_t orientationIndex) {
   (void)orientationIndex;
   return kPortrait;
 }
+static void GetPageSizePixels(Object* self, uint32_t orientationIndex, Size* size) {
+  (void)self;
+  (void)orientationIndex;
+  *size = kPrintableArea;
+}
 static bool HasVortapineOverride(Object* self) {
   (void)self;
   return true;
@@ -146,6 +157,7 @@ static void MakeSettings(void) {
   settingsSlots[10] = (Slot)GetModelData;
   settingsSlots[11] = (Slot)GetModelDataCount;
   settingsSlots[14] = (Slot)GetOrientationClass;
+  settingsSlots[16] = (Slot)GetPageSizePixels;
   settingsSlots[24] = (Slot)HasVortapineOverride;  // GetVortapineOverride, slot 25, answers false.
 }
 
