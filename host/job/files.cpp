@@ -1,6 +1,7 @@
 #include "job/files.h"
 
 #include <cerrno>
+#include <charconv>
 #include <fstream>
 #include <system_error>
 
@@ -8,6 +9,25 @@
 
 namespace voxprint {
 namespace {
+
+constexpr unsigned char kContinuationMask = 0xC0;
+constexpr unsigned char kContinuation = 0x80;
+constexpr unsigned char kContinuationBits = 0x3F;
+constexpr uint32_t kLastCharacter = 0x10FFFF;
+
+// The length of the UTF-8 form that `lead` begins, or 0 for a byte that begins none.
+size_t FormLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead < 0xC2) return 0;  // A continuation, or the start of a form longer than needed.
+  if (lead < 0xE0) return 2;
+  if (lead < 0xF0) return 3;
+  if (lead < 0xF5) return 4;
+  return 0;  // Beyond U+10FFFF.
+}
+
+bool IsSurrogate(uint32_t character) {
+  return character >= 0xD800 && character <= 0xDFFF;
+}
 
 constexpr size_t kChunkSize = size_t{1} << 16;
 // Also ends the reading of a device that never ends.
@@ -31,6 +51,40 @@ std::string PathToUtf8(const std::filesystem::path& path) {
 
 std::u16string WideFromUtf8(std::string_view text) {
   return PathFromUtf8(text).u16string();
+}
+
+bool ContinuesUtf8Character(char byte) {
+  return (static_cast<unsigned char>(byte) & kContinuationMask) == kContinuation;
+}
+
+bool IsUtf8(std::string_view text) {
+  constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};  // By the form's length.
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = FormLength(lead);
+    if (length == 0 || length > text.size() - i) return false;
+    // A lead byte of n > 1 bytes holds n ones, a zero, and then the character's first bits.
+    uint32_t character = length == 1 ? lead : lead & (0xFFU >> (length + 1));
+    for (size_t k = 1; k < length; ++k) {
+      if (!ContinuesUtf8Character(text[i + k])) return false;
+      character = character << 6 | (static_cast<unsigned char>(text[i + k]) & kContinuationBits);
+    }
+    if (character < kSmallest[length] || IsSurrogate(character) || character > kLastCharacter) {
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+std::optional<std::vector<uint8_t>> BytesFromHex(std::string_view digits) {
+  if (digits.size() % 2 != 0) return std::nullopt;
+  std::vector<uint8_t> bytes(digits.size() / 2);
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    const char* pair = &digits[2 * i];
+    if (std::from_chars(pair, pair + 2, bytes[i], 16).ptr != pair + 2) return std::nullopt;
+  }
+  return bytes;
 }
 
 std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {

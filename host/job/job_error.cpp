@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "job/files.h"
+
 namespace voxprint {
 namespace {
 
@@ -9,9 +11,7 @@ constexpr size_t kExcerptEndCharacters = 48;
 constexpr std::string_view kLeftOut = "...";
 
 bool BeginsCharacter(char byte) {
-  constexpr unsigned char kContinuationMask = 0xC0;
-  constexpr unsigned char kContinuation = 0x80;
-  return (static_cast<unsigned char>(byte) & kContinuationMask) != kContinuation;
+  return !ContinuesUtf8Character(byte);
 }
 
 // Where the `count`th character of UTF-8 `text` begins, counting from 0, or the text's end.

@@ -1,6 +1,5 @@
 #include "job/json.h"
 
-#include <charconv>
 #include <map>
 
 #include "job/files.h"
@@ -133,15 +132,9 @@ double JsonNode::AsNumber(double min, double max) const {
 }
 
 std::vector<uint8_t> JsonNode::AsHexBytes() const {
-  const std::string_view digits = AsString();
-  std::vector<uint8_t> bytes(digits.size() / 2);
-  bool valid = digits.size() % 2 == 0;
-  for (size_t i = 0; valid && i < bytes.size(); ++i) {
-    const char* pair = &digits[2 * i];
-    valid = std::from_chars(pair, pair + 2, bytes[i], 16).ptr == pair + 2;
-  }
-  if (!valid) FailExpecting("two hexadecimal digits for each byte");
-  return bytes;
+  std::optional<std::vector<uint8_t>> bytes = BytesFromHex(AsString());
+  if (!bytes) FailExpecting("two hexadecimal digits for each byte");
+  return std::move(*bytes);
 }
 
 std::filesystem::path JsonNode::AsPath() const {

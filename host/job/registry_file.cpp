@@ -43,45 +43,11 @@ bool IsDword(std::string_view data) {
   return error == std::errc() && last == end;
 }
 
+// Spaces may stand anywhere between the digits.
 bool IsHex(std::string_view data) {
   std::string digits(data);
   std::erase(digits, ' ');
-  const auto isDigit = [](char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-  };
-  return digits.size() % 2 == 0 && std::ranges::all_of(digits, isDigit);
-}
-
-// The length of the UTF-8 form that `lead` begins, or 0 for a byte that begins none.
-size_t FormLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if (lead < 0xC2) return 0;  // A continuation, or the start of a form longer than needed.
-  if (lead < 0xE0) return 2;
-  if (lead < 0xF0) return 3;
-  if (lead < 0xF5) return 4;
-  return 0;  // Beyond U+10FFFF.
-}
-
-// Well-formed UTF-8, which the module needs to store a text in UTF-16: each character in its
-// shortest form, and no surrogate.
-bool IsUtf8(std::string_view text) {
-  constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  constexpr uint32_t kLastCharacter = 0x10FFFF;
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = FormLength(lead);
-    if (length == 0 || length > text.size() - i) return false;
-    uint32_t character = length == 1 ? lead : lead & (0xFFU >> (length + 1));
-    for (size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      character = character << 6 | (next & 0x3F);
-    }
-    const bool isSurrogate = character >= 0xD800 && character <= 0xDFFF;
-    if (character < kSmallest[length] || isSurrogate || character > kLastCharacter) return false;
-    i += length;
-  }
-  return true;
+  return BytesFromHex(digits).has_value();
 }
 
 // What a value's data must be, by its type, or empty when the type takes any data.

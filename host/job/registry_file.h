@@ -7,9 +7,8 @@
 //
 //   (blank)
 //   # A comment.
-//   [HKEY_LOCAL_MACHINE\SOFTWARE\Brivane\VqDriver]       a key, of this hive or HKEY_CURRENT_USER
-//   Debug=dword:1                                        a value of the key above it:
-//   name=type:data
+//   [HKEY_LOCAL_MACHINE\SOFTWARE\Brivane\VqDriver]   a key, of this hive or HKEY_CURRENT_USER
+//   Debug=dword:1                                    name=type:data, a value of the key above
 //
 // `dword` is a decimal number below 2^32, `hex` two hexadecimal digits for each byte with any
 // spaces between, `text` the rest of the line, and `wide` the rest of the line in UTF-8.
