@@ -25,6 +25,10 @@ size_t FormLength(unsigned char lead) {
   return 0;  // Beyond U+10FFFF.
 }
 
+bool IsContinuation(unsigned char byte) {
+  return (byte & kContinuationMask) == kContinuation;
+}
+
 bool IsSurrogate(uint32_t character) {
   return character >= 0xD800 && character <= 0xDFFF;
 }
@@ -53,26 +57,30 @@ std::u16string WideFromUtf8(std::string_view text) {
   return PathFromUtf8(text).u16string();
 }
 
-bool ContinuesUtf8Character(char byte) {
-  return (static_cast<unsigned char>(byte) & kContinuationMask) == kContinuation;
+size_t Utf8CharacterLength(std::string_view text) {
+  constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};  // By the form's length.
+  if (text.empty()) return 0;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const size_t length = FormLength(lead);
+  if (length == 0 || length > text.size()) return 0;
+  // A lead byte of n > 1 bytes holds n ones, a zero, and then the character's first bits.
+  uint32_t character = length == 1 ? lead : lead & (0xFFU >> (length + 1));
+  for (size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(text[k]);
+    if (!IsContinuation(next)) return 0;
+    character = character << 6 | (next & kContinuationBits);
+  }
+  if (character < kSmallest[length] || IsSurrogate(character) || character > kLastCharacter) {
+    return 0;
+  }
+  return length;
 }
 
 bool IsUtf8(std::string_view text) {
-  constexpr uint32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};  // By the form's length.
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = FormLength(lead);
-    if (length == 0 || length > text.size() - i) return false;
-    // A lead byte of n > 1 bytes holds n ones, a zero, and then the character's first bits.
-    uint32_t character = length == 1 ? lead : lead & (0xFFU >> (length + 1));
-    for (size_t k = 1; k < length; ++k) {
-      if (!ContinuesUtf8Character(text[i + k])) return false;
-      character = character << 6 | (static_cast<unsigned char>(text[i + k]) & kContinuationBits);
-    }
-    if (character < kSmallest[length] || IsSurrogate(character) || character > kLastCharacter) {
-      return false;
-    }
-    i += length;
+  while (!text.empty()) {
+    const size_t length = Utf8CharacterLength(text);
+    if (length == 0) return false;
+    text.remove_prefix(length);
   }
   return true;
 }

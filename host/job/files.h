@@ -16,9 +16,9 @@ std::string PathToUtf8(const std::filesystem::path& path);
 // The text must be well-formed, as that of a JSON document is.
 std::u16string WideFromUtf8(std::string_view text);
 
-// Whether `byte` continues a character of UTF-8, and so begins none.
-bool ContinuesUtf8Character(char byte);
-// Well-formed UTF-8: each character in its shortest form, no surrogate, nothing beyond U+10FFFF.
+// The length of the well-formed UTF-8 character at the start of `text`, or 0 where none begins:
+// each character in its shortest form, no surrogate, nothing beyond U+10FFFF.
+size_t Utf8CharacterLength(std::string_view text);
 bool IsUtf8(std::string_view text);
 
 // Two hexadecimal digits for each byte, or nothing when the text is not that.

@@ -10,17 +10,23 @@ namespace {
 constexpr size_t kExcerptEndCharacters = 48;
 constexpr std::string_view kLeftOut = "...";
 
-bool BeginsCharacter(char byte) {
-  return !ContinuesUtf8Character(byte);
+// Where the character that begins at `at` ends. A byte that is not UTF-8 is a character of its
+// own, so that a text of such bytes is cut like any other.
+size_t EndOfCharacter(std::string_view text, size_t at) {
+  return at + std::max<size_t>(Utf8CharacterLength(text.substr(at)), 1);
 }
 
-// Where the `count`th character of UTF-8 `text` begins, counting from 0, or the text's end.
+size_t CountCharacters(std::string_view text) {
+  size_t count = 0;
+  for (size_t at = 0; at < text.size(); at = EndOfCharacter(text, at)) ++count;
+  return count;
+}
+
+// Where the `count`th character of `text` begins, counting from 0, or the text's end.
 size_t StartOfCharacter(std::string_view text, size_t count) {
-  size_t seen = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (BeginsCharacter(text[i]) && seen++ == count) return i;
-  }
-  return text.size();
+  size_t at = 0;
+  for (size_t seen = 0; seen < count && at < text.size(); ++seen) at = EndOfCharacter(text, at);
+  return at;
 }
 
 std::string OnOneLine(std::string_view text) {
@@ -43,7 +49,7 @@ JobError::JobError(std::string_view place, std::string_view reason)
     : std::runtime_error(OnOneLine(place) + ": " + OnOneLine(reason)) {}
 
 std::string Excerpt(std::string_view text) {
-  const size_t characters = static_cast<size_t>(std::ranges::count_if(text, BeginsCharacter));
+  const size_t characters = CountCharacters(text);
   if (characters <= 2 * kExcerptEndCharacters + kLeftOut.size()) return std::string(text);
   const size_t head = StartOfCharacter(text, kExcerptEndCharacters);
   const size_t tail = StartOfCharacter(text, characters - kExcerptEndCharacters);

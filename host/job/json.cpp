@@ -167,9 +167,9 @@ double JsonNode::NumberOr(std::string_view key, double fallback, double min, dou
 }
 
 void JsonNode::Fail(std::string_view reason) const {
-  std::string place = PathToUtf8(m_pDocument->m_File);
+  std::string place = Excerpt(PathToUtf8(m_pDocument->m_File));
   const std::string steps = StepsTo(m_pDocument->m_Root, *m_pValue, 0).value_or("");
-  if (!steps.empty()) place += ": " + steps.substr(steps.starts_with('.') ? 1 : 0);
+  if (!steps.empty()) place += ": " + Excerpt(steps.substr(steps.starts_with('.') ? 1 : 0));
   throw JobError(place, reason);
 }
 
@@ -198,7 +198,7 @@ JsonDocument::JsonDocument(std::filesystem::path file, std::string_view text)
   try {
     m_Root = ParseJson(text, m_Arena);
   } catch (const BadJson& error) {
-    throw JobError(PathToUtf8(m_File), std::string("not JSON: ") + error.what());
+    throw JobError(Excerpt(PathToUtf8(m_File)), std::string("not JSON: ") + error.what());
   }
   CheckKeysAndTexts();
 }

@@ -17,7 +17,7 @@ constexpr int kTemporaryNames = 100;
 
 }  // namespace
 
-OutputFile::OutputFile(const std::string& name) : m_Name(name) {
+OutputFile::OutputFile(const std::string& name) : m_Name(Excerpt(name)) {
   m_Buffer.reserve(kBufferSize);
   if (name == "-") {
     m_Name = "standard output";

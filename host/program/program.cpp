@@ -92,6 +92,11 @@ ExitStatus RunProgram(std::vector<std::string> arguments, std::ostream& out, std
                "voxprint");
   app.allow_windows_style_options(false);  // A path may begin with a slash.
   app.formatter(std::make_shared<UsageFormatter>());
+  // An argument that the line quotes is shown by its two ends, as in every other error line.
+  app.failure_message([](const CLI::App* program, const CLI::Error& error) {
+    const CLI::Error excerpt(error.get_name(), Excerpt(error.what()), error.get_exit_code());
+    return CLI::FailureMessage::simple(program, excerpt);
+  });
   CLI::Option* job =
       app.add_option("JOB.json", jobName, "The settings and drawing calls; see docs/job-file.md")
           ->type_name("");
@@ -135,9 +140,9 @@ ExitStatus RunProgram(std::vector<std::string> arguments, std::ostream& out, std
   } catch (const JobError& error) {
     errors << "voxprint: " << error.what() << '\n';
   } catch (const std::bad_alloc&) {
-    errors << "voxprint: " << JobError(jobName, "out of memory").what() << '\n';
+    errors << "voxprint: " << JobError(Excerpt(jobName), "out of memory").what() << '\n';
   } catch (const std::exception& error) {
-    errors << "voxprint: " << JobError(jobName, error.what()).what() << '\n';
+    errors << "voxprint: " << JobError(Excerpt(jobName), error.what()).what() << '\n';
   }
   return ExitStatus::JobFailed;
 }

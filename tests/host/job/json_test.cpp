@@ -90,6 +90,16 @@ TEST(Json, QuotesALongKeyOrFileNameByItsEnds) {
   }
 }
 
+TEST(Json, QuotesALongJobFileNameByItsEnds) {
+  const std::string folder(3000, 'd');
+  const std::string shown = std::string(48, 'd') + "..." + std::string(39, 'd') + "/job.json";
+  const JsonDocument document(folder + "/job.json", R"({"colour": 1})");
+  EXPECT_THAT([&] { document.Root().AllowKeys({}); },
+              ThrowsMessage<JobError>(StrEq(shown + ": colour: unknown key")));
+  EXPECT_THAT([&] { JsonDocument(folder + "/job.json", "{"); },
+              ThrowsMessage<JobError>(StartsWith(shown + ": not JSON: ")));
+}
+
 TEST(Json, SaysWhyAFileCannotBeRead) {
   const voxmod::test::ScratchDirectory folder;
   EXPECT_THAT([&] { JsonDocument(folder.Path() / "none.json"); },

@@ -140,6 +140,19 @@ TEST_F(Program, FilesThatCannotBeUsedAreNamed) {
   ExpectOneLine("out.prn: No such file");
 }
 
+TEST_F(Program, QuotesALongArgumentByItsEndsSoThatTheLineFitsATerminal) {
+  const std::string name(100'000, 'a');
+  const std::string ends = std::string(48, 'a') + "..." + std::string(48, 'a');
+  std::ofstream(jobFile) << R"({"pages": [{}]})";
+  EXPECT_EQ(Run({PathToUtf8(jobFile), "-o", name}), ExitStatus::JobFailed);
+  ExpectOneLine("voxprint: " + ends + ": ");
+  EXPECT_LT(errors.str().size(), 200u);
+
+  EXPECT_EQ(Run({PathToUtf8(jobFile), "-o", "out.prn", name}), ExitStatus::WrongArguments);
+  EXPECT_THAT(errors.str(), StartsWith("The following argument was not expected: aaa"));
+  EXPECT_LT(errors.str().size(), 200u);
+}
+
 TEST_F(Program, RefusesAnOutputThatWouldReplaceAFileThatTheJobReads) {
   const fs::path picture = directory.Path() / "boat.png";
   fs::copy_file(EXAMPLES_DIRECTORY "/pictures/boat.png", picture);
