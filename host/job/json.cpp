@@ -147,10 +147,9 @@ std::filesystem::path JsonNode::AsPath() const {
 
 std::vector<uint8_t> JsonNode::ReadNamedFile() const {
   const std::filesystem::path path = AsPath();
+  if (m_pDocument->m_CheckFileRead) m_pDocument->m_CheckFileRead(path);
   try {
-    std::vector<uint8_t> bytes = ReadFile(path);
-    m_pDocument->m_FilesRead.push_back(path);
-    return bytes;
+    return ReadFile(path);
   } catch (const JobError& error) {
     Fail(error.what());
   }

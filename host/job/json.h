@@ -8,6 +8,7 @@
 #include <concepts>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <memory_resource>
@@ -127,8 +128,11 @@ class JsonDocument {
   JsonDocument& operator=(const JsonDocument&) = delete;
 
   JsonNode Root() const { return {*this, m_Root}; }
-  // The files that the document's values have named and that were read, in the order of reading.
-  std::span<const std::filesystem::path> FilesRead() const { return m_FilesRead; }
+
+  // Called with each file that a value names, before the file is read; it throws a JobError to
+  // refuse the file.
+  using FileCheck = std::function<void(const std::filesystem::path&)>;
+  void CheckEachFileRead(FileCheck check) { m_CheckFileRead = std::move(check); }
 
  private:
   friend class JsonNode;
@@ -138,8 +142,7 @@ class JsonDocument {
   std::filesystem::path m_File;
   std::pmr::monotonic_buffer_resource m_Arena;
   JsonValue m_Root;
-  // Reading a value does not change the document, but the output must not replace what it read.
-  mutable std::vector<std::filesystem::path> m_FilesRead;
+  FileCheck m_CheckFileRead;
 };
 
 }  // namespace voxprint

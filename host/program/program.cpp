@@ -64,7 +64,7 @@ class UsageFormatter : public CLI::Formatter {
 
 void PrintJob(const std::string& jobName, const std::string& outputName, const Progress& progress) {
   const std::filesystem::path jobFile = PathFromUtf8(jobName);
-  const JsonDocument document(jobFile);
+  JsonDocument document(jobFile);
   const std::optional<std::filesystem::path> registryFile = RegistryFile();
   if (registryFile) CheckRegistryFile(*registryFile);
   const Module module;
@@ -74,10 +74,11 @@ void PrintJob(const std::string& jobName, const std::string& outputName, const P
   OutputFile output(outputName);
   output.KeepApartFrom(jobFile, "the job file");
   if (registryFile) output.KeepApartFrom(*registryFile, "the registry file");
-  PlayJob(document.Root(), *pdl, output, progress);
-  for (const std::filesystem::path& file : document.FilesRead()) {
+  // Refused before the module has ended the job, which would count its pages in the log.
+  document.CheckEachFileRead([&](const std::filesystem::path& file) {
     output.KeepApartFrom(file, Excerpt(PathToUtf8(file)) + ", which the job reads");
-  }
+  });
+  PlayJob(document.Root(), *pdl, output, progress);
   output.Commit();
 }
 
