@@ -89,6 +89,11 @@ TEST_F(DrawingCalls, ReachThePrinterWithTheirKeys) {
         "PiePath BoundingBox=(0,0,100,100) StartPoint=(85,15) EndPoint=(15,85)"}},
       {R"({"op": "bitBlt", "dst": [5, 6, 10, 20], "rop": 90, "brush": "#00ff00"})",
        {"SetBrushSource RGBColor=[0,255,0]", "Rectangle BoundingBox=(5,6,15,26)"}},
+      // Printers take up to 20 lengths.
+      {R"({"op": "stroke", "path": [["M", 0, 0], ["L", 9, 9]],
+           "pen": {"dash": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20]}})",
+       {"SetLineDash LineDashStyle=[1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20] "
+        "DashOffset=0"}},
   };
   for (const auto& [call, operators] : kCases) {
     EXPECT_THAT(Play(call).Texts(), IsSupersetOf(operators)) << call;
