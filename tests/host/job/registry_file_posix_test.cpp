@@ -18,16 +18,20 @@
 #include "job/registry_file.h"
 #include "platform/platform.h"
 #include "support/real_system.h"
+#include "support/recording_core.h"
 
 namespace voxprint::test {
 namespace {
 
 namespace fs = std::filesystem;
-using Bytes = std::vector<uint8_t>;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 using voxmod::KeyAccess;
 using voxmod::RegistryHive;
+using voxmod::test::Bytes;
+using voxmod::test::DwordValue;
+using voxmod::test::TextValue;
+using voxmod::test::WideTextValue;
 
 constexpr std::string_view kKey = "[HKEY_CURRENT_USER\\SOFTWARE\\Brivane Selo\\Payroll]";
 
@@ -38,21 +42,6 @@ struct Reading {
   bool isTaken;
   std::optional<Bytes> code;
 };
-
-Bytes Text(std::string_view text) {
-  Bytes bytes(text.begin(), text.end());
-  bytes.push_back(0);
-  return bytes;
-}
-
-// The bytes of a wide text and its terminator, the lowest byte of each unit first.
-Bytes Wide(std::u16string_view text) {
-  Bytes bytes;
-  for (const char16_t unit : text)
-    bytes.insert(bytes.end(), {uint8_t(unit & 0xFF), uint8_t(unit >> 8)});
-  bytes.insert(bytes.end(), {0, 0});
-  return bytes;
-}
 
 class RegistryReadings : public testing::Test {
  protected:
@@ -87,15 +76,15 @@ TEST_F(RegistryReadings, AValueIsTakenOnlyWhereTheModuleFindsItAsWritten) {
     return Reading{std::string(kKey) + "\n" + std::string(line) + "\n", isTaken, std::move(code)};
   };
   const Reading readings[] = {
-      value("Code=text:2468", true, Text("2468")),
-      value("code=text:2468\r", true, Text("2468")),
-      value("Code=text: 2468\t", true, Text(" 2468\t")),
-      value("Code=text:a=b:c", true, Text("a=b:c")),
+      value("Code=text:2468", true, TextValue("2468")),
+      value("code=text:2468\r", true, TextValue("2468")),
+      value("Code=text: 2468\t", true, TextValue(" 2468\t")),
+      value("Code=text:a=b:c", true, TextValue("a=b:c")),
       value("Code=hex:02 00 04 06", true, Bytes{2, 0, 4, 6}),
       value("Code=hex:0 2", true, Bytes{2}),
       value("Code=hex:", true, Bytes{}),
-      value("Code=dword:4294967295", true, Bytes{0xFF, 0xFF, 0xFF, 0xFF}),
-      value("Code=wide:\xC3\xA9", true, Wide(u"\u00E9")),
+      value("Code=dword:4294967295", true, DwordValue(4294967295)),
+      value("Code=wide:\xC3\xA9", true, WideTextValue(u"\u00E9")),
       value("#Code=text:2468", true, std::nullopt),
       value("  # Code=text:2468", true, std::nullopt),
       // The module keeps blanks in a name, so that no lookup finds the value.
@@ -113,9 +102,9 @@ TEST_F(RegistryReadings, AValueIsTakenOnlyWhereTheModuleFindsItAsWritten) {
       value("Code=dword:4294967296", false, std::nullopt),
       // It reads each byte of a wide text that is not UTF-8 as U+FFFD: here Latin-1, and "/" in
       // three and in four bytes, longer than needed.
-      value("Code=wide:M\xFCller", false, Wide(u"M\uFFFDller")),
-      value("Code=wide:\xE0\x80\xAF", false, Wide(u"\uFFFD\uFFFD\uFFFD")),
-      value("Code=wide:\xF0\x80\x80\xAF", false, Wide(u"\uFFFD\uFFFD\uFFFD\uFFFD")),
+      value("Code=wide:M\xFCller", false, WideTextValue(u"M\uFFFDller")),
+      value("Code=wide:\xE0\x80\xAF", false, WideTextValue(u"\uFFFD\uFFFD\uFFFD")),
+      value("Code=wide:\xF0\x80\x80\xAF", false, WideTextValue(u"\uFFFD\uFFFD\uFFFD\uFFFD")),
       // It reads an odd digit as a byte of its own, which is as likely a typing mistake.
       value("Code=hex:4", false, Bytes{4}),
   };
@@ -125,7 +114,7 @@ TEST_F(RegistryReadings, AValueIsTakenOnlyWhereTheModuleFindsItAsWritten) {
 TEST_F(RegistryReadings, AKeyIsTakenOnlyWhereTheModuleFindsItsValues) {
   const auto key = [](std::string_view line, bool isTaken) {
     return Reading{std::string(line) + "\nCode=text:2468\n", isTaken,
-                   isTaken ? std::optional(Text("2468")) : std::nullopt};
+                   isTaken ? std::optional(TextValue("2468")) : std::nullopt};
   };
   const Reading readings[] = {
       key(kKey, true),
