@@ -115,8 +115,9 @@ std::string CheckLine(std::string_view line, bool isInKey) {
   }
   if (!isInKey) return "expected a key in brackets before the first value";
   const std::string_view name = line.substr(0, equals);
-  if (HasBlankAtAnEnd(name))
+  if (HasBlankAtAnEnd(name)) {
     return "expected a value's name without blanks around it" + Found(name);
+  }
   const std::string_view type = line.substr(equals + 1, colon - equals - 1);
   if (std::ranges::count(kTypes, type) == 0) {
     return "expected the type dword, hex, text or wide" + Found(type);
@@ -127,12 +128,12 @@ std::string CheckLine(std::string_view line, bool isInKey) {
   return "expected " + std::string(expected) + " for " + std::string(type) + Found(data);
 }
 
-// A file that the module would read otherwise than voxprint, or an empty name when there is none.
+// What `file` is, when the module may read other bytes from it than the check did, or empty.
 std::string_view ReadOnceKind(const fs::path& file, fs::file_type kind) {
-  std::error_code absent;
-  if (fs::canonical(file, absent) == kNullDevice) return "";
   const auto found = std::ranges::find(kReadOnce, kind, &KindName::kind);
-  return found == std::end(kReadOnce) ? "" : found->name;
+  if (found == std::end(kReadOnce)) return "";
+  std::error_code absent;
+  return fs::canonical(file, absent) == kNullDevice ? "" : found->name;
 }
 
 }  // namespace
